@@ -1,0 +1,27 @@
+#pragma once
+// A puzzle board held in plain arrays: the cells of the four grids as texts,
+// the memo as lines. Serves the puzzle logic where there is no window.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "puzzle/PuzzleBoard.h"
+
+class TMemoryBoard final : public TPuzzleBoard {
+public:
+  std::array<std::array<std::string, StackHeight>, StackCount> Stacks;  // [column][row]
+  std::array<std::array<std::string, 2>, StackCount> Targets;          // [column][row]
+  std::array<std::array<std::string, 2>, StackCount> Tallies;          // [column][row]
+  std::array<std::string, StackHeight> Entry;
+  std::vector<std::string> Memo;
+  int SpacePresses = 0;
+
+  char StackCell(int column, int row) const override;
+  void SetStackCell(int column, int row, char letter) override;
+  void SetTargetCell(int column, int row, std::int32_t value) override;
+  void SetTallyCell(int column, int row, std::int32_t value) override;
+  void ClearMemo() override;
+  void AddMemoLine(std::string_view line) override;
+  void SetEntryCell(int row, std::string_view text) override;
+  void PressSpaceInEntry() override;
+};

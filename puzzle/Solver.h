@@ -1,0 +1,14 @@
+#pragma once
+// The solver: tries all 720 orders of the six letters against the puzzle on show.
+#include <cstdint>
+
+#include "UcomboV2/UcomboV2.h"
+#include "puzzle/PairRule.h"
+#include "puzzle/PuzzleBoard.h"
+
+// Clears the memo, rebuilds the rules from the board, walks every order in
+// ascending alphabetical order and returns how many fit. With listSolutions
+// each fitting order adds the line "Solution #<n>=<letters>" to the memo and
+// is written into the entry column. Every fitting order leaves its tallies on
+// the board; the engine is left configured, past its last order.
+std::int32_t CountSolutions(bool listSolutions, TPairRules& rules, TComboSet& combos, TPuzzleBoard& board);
