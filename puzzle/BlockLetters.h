@@ -13,3 +13,11 @@ using TCandidate = std::array<char, StackHeight>;
 
 // Only the low 8 bits of the value take part.
 constexpr char LetterOf(std::int32_t value) { return static_cast<char>(static_cast<std::uint8_t>(value + 64)); }
+
+// The engine's current arrangement of 6 as letters, position 0 first.
+template <class Combos>
+TCandidate LettersOf(const Combos& combos) {
+  TCandidate letters;
+  for (int i = 0; i < StackHeight; ++i) letters[i] = LetterOf(combos.Selected[i + 1]);
+  return letters;
+}

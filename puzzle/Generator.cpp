@@ -1,0 +1,59 @@
+#include "puzzle/Generator.h"
+
+#include "platform/Random.h"
+#include "puzzle/BuiltInPuzzle.h"
+#include "puzzle/Solver.h"
+
+namespace {
+
+// Selects a uniformly drawn order of the six letters.
+TCandidate DrawOrder(TComboSet& combos) {
+  combos.SeekRank(platform::RandomBelow(static_cast<std::int32_t>(combos.Total)) + 1);
+  return LettersOf(combos);
+}
+
+// Counts the pairs of stack s, read back from the board, against the hidden solution.
+void CountStackPairs(int s, const TCandidate& hidden, const TPuzzleBoard& board) {
+  for (int r = 0; r < PairsPerStack; ++r) {
+    const char a = board.StackCell(s, r);
+    const char b = board.StackCell(s, r + 1);
+    for (int k = 0; k < PairsPerStack; ++k) {
+      const char x = hidden[k];
+      const char y = hidden[k + 1];
+      if (x == a && y == b) {
+        ++InOrderCounts[s];
+      } else if (x == b && y == a) {
+        ++ReversedCounts[s];
+      }
+    }
+  }
+}
+
+void ShowTargets(TPuzzleBoard& board) {
+  for (int c = 0; c < StackCount; ++c) {
+    board.SetTargetCell(c, 0, InOrderCounts[c]);
+    board.SetTargetCell(c, 1, ReversedCounts[c]);
+  }
+}
+
+}  // namespace
+
+void CreatePuzzle(TPairRules& rules, TComboSet& combos, TPuzzleBoard& board) {
+  combos.Configure(StackHeight, StackHeight, ckLexPerms);
+  for (int r = 0; r < StackHeight; ++r) board.SetEntryCell(r, "");
+  do {
+    const TCandidate hidden = DrawOrder(combos);
+    for (int s = 0; s < StackCount; ++s) {
+      InOrderCounts[s] = 0;
+      ReversedCounts[s] = 0;
+    }
+    for (int s = 0; s < StackCount; ++s) {
+      const TCandidate stack = DrawOrder(combos);
+      for (int r = 0; r < StackHeight; ++r) board.SetStackCell(s, r, stack[r]);
+      CountStackPairs(s, hidden, board);
+      ShowTargets(board);
+    }
+  } while (CountSolutions(false, rules, combos, board) != 1);
+  BuildPairRules(rules, board);
+  board.PressSpaceInEntry();
+}

@@ -1,0 +1,30 @@
+#include "puzzle/Solver.h"
+
+#include <string>
+
+#include "puzzle/CandidateCheck.h"
+
+namespace {
+
+void ListSolution(std::int32_t number, const TCandidate& candidate, TPuzzleBoard& board) {
+  std::string line = "Solution #" + std::to_string(number) + "=";
+  line.append(candidate.begin(), candidate.end());
+  board.AddMemoLine(line);
+  for (int r = 0; r < StackHeight; ++r) board.SetEntryCell(r, std::string_view(&candidate[r], 1));
+}
+
+}  // namespace
+
+std::int32_t CountSolutions(bool listSolutions, TPairRules& rules, TComboSet& combos, TPuzzleBoard& board) {
+  board.ClearMemo();
+  std::int32_t count = 0;
+  BuildPairRules(rules, board);
+  combos.Configure(StackHeight, StackHeight, ckLexPerms);
+  while (combos.NextArrangement()) {
+    const TCandidate candidate = LettersOf(combos);
+    if (!checksolution(rules, candidate, false, board)) continue;
+    ++count;
+    if (listSolutions) ListSolution(count, candidate, board);
+  }
+  return count;
+}

@@ -1,0 +1,108 @@
+#include <random>
+#include <string>
+
+#include "BuiltInFixture.h"
+#include "PuzzleOracle.h"
+#include "puzzle/CandidateCheck.h"
+
+namespace {
+
+TCandidate CandidateFrom(const std::string& text) {
+  TCandidate candidate;
+  std::copy_n(text.begin(), StackHeight, candidate.begin());
+  return candidate;
+}
+
+// The tally cells as "in-order row/reversed row", columns 0 to 3.
+std::string ShownTallies(const TMemoryBoard& board) {
+  std::string shown;
+  for (int o = 0; o < 2; ++o) {
+    if (o == 1) shown += '/';
+    for (int c = 0; c < StackCount; ++c) shown += board.Tallies[c][o];
+  }
+  return shown;
+}
+
+constexpr const char* Unchanged = "----/----";
+
+struct CheckCase {
+  const char* name;
+  const char* candidate;
+  bool showTallies;
+  bool fits;
+  const char* shown;  // what the tally cells show afterwards
+};
+
+class CheckTable : public BuiltInPuzzleTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(CheckTable, ResultAndShownTallies) {
+  const CheckCase& c = GetParam();
+  for (auto& column : board.Tallies) column = {"-", "-"};
+  EXPECT_EQ(checksolution(rules, CandidateFrom(c.candidate), c.showTallies, board), c.fits);
+  EXPECT_EQ(ShownTallies(board), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BuiltInPuzzle, CheckTable,
+    ::testing::Values(CheckCase{"SolutionShown", "BDAFEC", true, true, "0000/1102"},
+                      CheckCase{"SolutionSilentStillShows", "BDAFEC", false, true, "0000/1102"},
+                      CheckCase{"UpsideDownSwapsTheRows", "CEFADB", true, false, "1102/0000"},
+                      CheckCase{"UpsideDownSilent", "CEFADB", false, false, Unchanged},
+                      CheckCase{"AlphabeticalCountsOverTheTarget", "ABCDEF", true, false, "1010/2111"},
+                      CheckCase{"AlphabeticalSilent", "ABCDEF", false, false, Unchanged},
+                      CheckCase{"ReverseAlphabetical", "FEDCBA", true, false, "2111/1010"},
+                      CheckCase{"SpacesMeetNothing", "B AF C", true, false, "0000/0100"},
+                      CheckCase{"LastCellEmptyLeavesATallyUnder", "BDAFE ", true, false, "0000/1101"},
+                      CheckCase{"EmptyColumn", "      ", true, false, "0000/0000"},
+                      CheckCase{"RepeatedPairsCountEachTime", "ABABAB", true, false, "0020/0030"},
+                      CheckCase{"LowerCaseMeetsNothing", "bdafec", true, false, "0000/0000"},
+                      CheckCase{"LowerCaseSilent", "bdafec", false, false, Unchanged},
+                      CheckCase{"HighBytesMeetNothing", "\xff\x80" "AF\x80\xff", true, false, "0000/0100"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every order of the six letters, and random strings over A..F and a space,
+// against the independent adjacency count.
+TEST_F(BuiltInPuzzleTest, TalliesAndResultAgreeWithTheOracle) {
+  const TStacks stacks = StacksOf(board);
+  const std::array<std::int32_t, StackCount> inOrder{0, 0, 0, 0};
+  const std::array<std::int32_t, StackCount> reversed{1, 1, 0, 2};
+
+  std::vector<std::string> candidates;
+  std::string order = "ABCDEF";
+  do candidates.push_back(order);
+  while (std::next_permutation(order.begin(), order.end()));
+  std::mt19937 random(7);
+  const std::string alphabet = "ABCDEF ";
+  for (int i = 0; i < 2000; ++i) {
+    std::string text(StackHeight, ' ');
+    for (char& ch : text) ch = alphabet[random() % alphabet.size()];
+    candidates.push_back(text);
+  }
+
+  int fitting = 0;
+  for (const std::string& text : candidates) {
+    SCOPED_TRACE(text);
+    const TOracleTallies expected = OracleTallies(stacks, text);
+    const bool expectedFit = expected.inOrder == inOrder && expected.reversed == reversed;
+    TTallies tallies;
+    EXPECT_EQ(CheckCandidate(rules, CandidateFrom(text), true, tallies), expectedFit);
+    for (int c = 0; c < StackCount; ++c) {
+      EXPECT_EQ(tallies[c][0], expected.inOrder[c]);
+      EXPECT_EQ(tallies[c][1], expected.reversed[c]);
+    }
+    TTallies partial;
+    EXPECT_EQ(CheckCandidate(rules, CandidateFrom(text), false, partial), expectedFit);
+    if (std::is_permutation(text.begin(), text.end(), "ABCDEF")) fitting += expectedFit;
+
+    const std::string upsideDown(text.rbegin(), text.rend());
+    TTallies flipped;
+    CheckCandidate(rules, CandidateFrom(upsideDown), true, flipped);
+    for (int c = 0; c < StackCount; ++c) {
+      EXPECT_EQ(flipped[c][0], tallies[c][1]);
+      EXPECT_EQ(flipped[c][1], tallies[c][0]);
+    }
+  }
+  EXPECT_EQ(fitting, 1);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "BuiltInFixture.h"
+#include "PuzzleOracle.h"
+#include "puzzle/Solver.h"
+
+namespace {
+
+using Counts = std::array<std::int32_t, StackCount>;
+
+struct SolverCase {
+  const char* name;
+  TStacks stacks;
+  Counts inOrder;
+  Counts reversed;
+  std::size_t expectedCount;  // besides the oracle, so a broken oracle cannot pass
+};
+
+class SolverTable : public BuiltInPuzzleTest, public ::testing::WithParamInterface<SolverCase> {};
+
+TEST_P(SolverTable, ListsEveryFittingOrderAscending) {
+  const SolverCase& c = GetParam();
+  ShowPuzzle(board, c.stacks, c.inOrder, c.reversed);
+  for (int r = 0; r < StackHeight; ++r) board.SetEntryCell(r, "?");
+  board.Memo = {"old line"};
+  const std::vector<std::string> expected = OracleSolutions(c.stacks, c.inOrder, c.reversed);
+  ASSERT_EQ(expected.size(), c.expectedCount);
+
+  TComboSet combos;
+  for (int run = 0; run < 2; ++run) {  // a second run lists the same, not twice as much
+    EXPECT_EQ(CountSolutions(true, rules, combos, board), static_cast<std::int32_t>(expected.size()));
+    ASSERT_EQ(board.Memo.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      EXPECT_EQ(board.Memo[i], "Solution #" + std::to_string(i + 1) + "=" + expected[i]);
+  }
+
+  const std::string entryAfter = expected.empty() ? "??????" : expected.back();
+  for (int r = 0; r < StackHeight; ++r) EXPECT_EQ(board.Entry[r], std::string(1, entryAfter[r]));
+  EXPECT_FALSE(combos.NextArrangement()) << "the walk is left past its last order";
+}
+
+const TStacks BuiltInStacks{"AEFDCB", "DCFAEB", "CFDEBA", "ACEDBF"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Puzzles, SolverTable,
+    ::testing::Values(SolverCase{"BuiltIn", BuiltInStacks, {0, 0, 0, 0}, {1, 1, 0, 2}, 1},
+                      SolverCase{"FiveRotations", {"ABCDEF", "ABCDEF", "ABCDEF", "ABCDEF"}, {4, 4, 4, 4}, {0, 0, 0, 0}, 5},
+                      SolverCase{"AllTargetsZero", BuiltInStacks, {0, 0, 0, 0}, {0, 0, 0, 0}, 0},
+                      SolverCase{"ContradictoryStacks", {"ABCDEF", "FEDCBA", "ABCDEF", "ABCDEF"},
+                                 {5, 5, 0, 0}, {0, 0, 0, 0}, 0},
+                      SolverCase{"UpsideDownPair", {"ABCDEF", "ABCDEF", "ABCDEF", "ABCDEF"},
+                                 {0, 0, 0, 0}, {5, 5, 5, 5}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BuiltInPuzzleTest, SolveShowsTheSolutionAndItsTallies) {
+  EXPECT_EQ(CountSolutions(true, rules, *SharedComboSet, board), 1);
+  EXPECT_EQ(board.Memo, std::vector<std::string>{"Solution #1=BDAFEC"});
+  const char* tallies[2][StackCount] = {{"0", "0", "0", "0"}, {"1", "1", "0", "2"}};
+  for (int c = 0; c < StackCount; ++c) {
+    for (int o = 0; o < 2; ++o) EXPECT_EQ(board.Tallies[c][o], tallies[o][c]);
+  }
+}
+
+TEST_F(BuiltInPuzzleTest, CountingWithoutListingClearsTheMemoAndLeavesTheEntryColumn) {
+  board.Memo = {"old line"};
+  for (int r = 0; r < StackHeight; ++r) board.SetEntryCell(r, "x");
+  EXPECT_EQ(CountSolutions(false, rules, *SharedComboSet, board), 1);
+  EXPECT_TRUE(board.Memo.empty());
+  for (int r = 0; r < StackHeight; ++r) EXPECT_EQ(board.Entry[r], "x");
+  EXPECT_EQ(board.Tallies[3][1], "2");
+}
+
+TEST_F(BuiltInPuzzleTest, AFailedSolveLeavesTheTalliesAsTheyWere) {
+  ShowPuzzle(board, {"ABCDEF", "FEDCBA", "ABCDEF", "ABCDEF"}, {5, 5, 0, 0}, {0, 0, 0, 0});
+  for (auto& column : board.Tallies) column = {"?", "?"};
+  EXPECT_EQ(CountSolutions(true, rules, *SharedComboSet, board), 0);
+  for (const auto& column : board.Tallies) EXPECT_EQ(column[0] + column[1], "??");
+}
+
+}  // namespace
