@@ -1,0 +1,162 @@
+// The design of Form1: every control with its place, size, text, font, colour,
+// tab order and event binding, laid out for 96 dots per inch. Places are
+// fixed: only the footer follows the window's bottom edge.
+//
+// Two labels were designed with the font name "MS Arial", which names no font;
+// here fontconfig would stand a wider face in for it, so they name Arial.
+// Labels size themselves to their text, as the design's labels did, so a
+// renderer that measures a pixel wider does not cut their last letter.
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+
+#include "HelpText.h"
+#include "FooterLink.h"
+#include "ProgramIcon.h"
+#include "U_Brovik7.h"
+#include "platform/Memo.h"
+#include "platform/StaticText.h"
+#include "platform/StringGrid.h"
+
+namespace {
+
+enum class FontKind { Window, Arial13 };
+
+QFont DesignFont(FontKind kind, bool bold = false) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(kind == FontKind::Window ? 11 : 13);
+  font.setBold(bold);
+  return font;
+}
+
+struct LabelDesign {
+  const char* name;
+  bool inGroupBox;
+  QRect geometry;
+  const char* text;
+  FontKind font;
+};
+
+constexpr std::array<LabelDesign, 6> LabelDesigns{{
+    {"Label3", false, {624, 40, 68, 14}, "Puzzle Stacks", FontKind::Window},
+    {"Label4", false, {744, 40, 68, 14}, "Solution Stack", FontKind::Window},
+    {"Label1", false, {512, 232, 107, 16}, "Correct order pairs", FontKind::Arial13},
+    {"Label2", false, {501, 256, 118, 16}, "Reversed order pairs", FontKind::Arial13},
+    {"Label5", true, {30, 21, 107, 16}, "Correct order pairs", FontKind::Arial13},
+    {"Label6", true, {19, 45, 118, 16}, "Reversed order pairs", FontKind::Arial13},
+}};
+
+const QColor Memo2Colour(255, 255, 221);
+const QColor FooterColour(0, 0, 255);
+constexpr char SolutiongridHint[] = "Eneter your solution stack letters here ";
+
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, const QRect& geometry) {
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(geometry);
+  return widget;
+}
+
+platform::StringGrid* MakeGrid(QWidget* parent, const char* name, int columns, int rows, const QRect& geometry,
+                               bool bold, const char* accessibleName) {
+  auto* grid = Place(new platform::StringGrid(columns, rows, parent), name, geometry);
+  grid->setFont(DesignFont(FontKind::Arial13, bold));
+  grid->setAccessibleName(QString::fromLatin1(accessibleName));
+  return grid;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry, const char* text) {
+  auto* button = Place(new QPushButton(QString::fromLatin1(text), parent), name, geometry);
+  button->setFont(DesignFont(FontKind::Arial13));
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+void TForm1::createControls() {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Brovik V7.0"));
+  setWindowIcon(ProgramIcon());
+  setFont(DesignFont(FontKind::Window));
+  resize(OuterSize);
+
+  Memo2 = Place(new platform::Memo(this), "Memo2", {32, 24, 369, 497});
+  Memo2->setFont(DesignFont(FontKind::Arial13));
+  QPalette memo2Palette = Memo2->palette();
+  memo2Palette.setColor(QPalette::Base, Memo2Colour);
+  Memo2->setPalette(memo2Palette);
+  QStringList help;
+  for (const char* line : HelpTextLines) help.append(QString::fromLatin1(line));
+  Memo2->setLines(help);
+  Memo2->setAccessibleName(QStringLiteral("Help"));
+
+  StringGrid1 = MakeGrid(this, "StringGrid1", 4, 6, {624, 64, 105, 154}, true, "Puzzle Stacks");
+  Solutiongrid = MakeGrid(this, "Solutiongrid", 1, 6, {744, 64, 28, 154}, true, "Solution Stack");
+  Solutiongrid->setEditable(true);
+  Solutiongrid->setRangeSelection(true);
+  Solutiongrid->setToolTip(QString::fromLatin1(SolutiongridHint));
+  StringGrid2 = MakeGrid(this, "StringGrid2", 4, 2, {624, 224, 105, 52}, false,
+                         "Puzzle counts: Correct order pairs, Reversed order pairs");
+  StringGrid2->setRangeSelection(true);
+
+  GroupBox1 = Place(new QGroupBox(QStringLiteral("User Guess Results"), this), "GroupBox1", {480, 288, 257, 81});
+  StringGrid3 = MakeGrid(GroupBox1, "StringGrid3", 4, 2, {144, 13, 105, 52}, false,
+                         "User Guess Results: Correct order pairs, Reversed order pairs");
+  StringGrid3->setRangeSelection(true);
+  for (platform::StringGrid* grid : {StringGrid1, StringGrid2, StringGrid3}) grid->setDefaultDrawing(false);
+
+  QLabel** labels[] = {&Label3, &Label4, &Label1, &Label2, &Label5, &Label6};
+  for (std::size_t i = 0; i < LabelDesigns.size(); ++i) {
+    const LabelDesign& design = LabelDesigns[i];
+    QWidget* parent = design.inGroupBox ? static_cast<QWidget*>(GroupBox1) : this;
+    QLabel* label = Place(new QLabel(QString::fromLatin1(design.text), parent), design.name, design.geometry);
+    if (design.font != FontKind::Window) label->setFont(DesignFont(design.font));
+    label->resize(label->size().expandedTo(label->sizeHint()));
+    *labels[i] = label;
+  }
+
+  SolveBtn = MakeButton(this, "SolveBtn", {480, 392, 75, 25}, "Solve");
+  CreateBtn = MakeButton(this, "CreateBtn", {752, 392, 75, 25}, "Create");
+  Memo1 = Place(new platform::Memo(this), "Memo1", {488, 440, 337, 81});
+  Memo1->setAccessibleName(QStringLiteral("Solutions"));
+
+  StaticText1 = Place(new platform::StaticText(this), "StaticText1",
+                      {0, height() - FooterHeight, width(), FooterHeight});
+  StaticText1->setText(QString::fromUtf8(FooterCredit));
+  QFont footerFont = DesignFont(FontKind::Arial13, true);
+  footerFont.setUnderline(true);
+  StaticText1->setFont(footerFont);
+  QPalette footerPalette = StaticText1->palette();
+  footerPalette.setColor(QPalette::WindowText, FooterColour);
+  StaticText1->setPalette(footerPalette);
+  StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  StaticText1->setCursor(Qt::PointingHandCursor);
+
+  const std::array<QWidget*, 8> tabOrder{StringGrid1, StringGrid2, Solutiongrid, SolveBtn,
+                                         Memo1,       Memo2,       CreateBtn,    StringGrid3};
+  for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  StringGrid1->setFocus();
+}
+
+void TForm1::bindEvents() {
+  auto drawCell = [this](platform::StringGrid& sender, platform::Canvas& canvas, int column, int row,
+                         const QRect& rect, platform::CellState state) {
+    DrawCell(sender, canvas, column, row, rect, state);
+  };
+  for (platform::StringGrid* grid : {StringGrid1, StringGrid2, StringGrid3}) grid->setOnDrawCell(drawCell);
+  Solutiongrid->setOnDrawCell([this](platform::StringGrid& sender, platform::Canvas& canvas, int column, int row,
+                                     const QRect& rect, platform::CellState state) {
+    SolutiongridDrawCell(sender, canvas, column, row, rect, state);
+  });
+  Solutiongrid->setOnKeyPress([this](QObject* sender, char& key) { SolutiongridKeyPress(sender, key); });
+  connect(SolveBtn, &QPushButton::clicked, this, [this] { SolveBtnClick(SolveBtn); });
+  connect(CreateBtn, &QPushButton::clicked, this, [this] { CreateBtnClick(CreateBtn); });
+  connect(StaticText1, &platform::StaticText::clicked, this, [this] { StaticText1Click(StaticText1); });
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (StaticText1) StaticText1->setGeometry(0, height() - FooterHeight, width(), FooterHeight);
+}

@@ -1,0 +1,177 @@
+#include "U_Brovik7.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QWindow>
+#include <string_view>
+
+#include "FooterLink.h"
+#include "UcomboV2/UcomboV2.h"
+#include "platform/Canvas.h"
+#include "platform/Memo.h"
+#include "platform/MessageBox.h"
+#include "platform/Random.h"
+#include "platform/StringGrid.h"
+#include "platform/TickCounter.h"
+#include "platform/WebAddress.h"
+#include "puzzle/CandidateCheck.h"
+#include "puzzle/Generator.h"
+#include "puzzle/LoadPuzzle.h"
+#include "puzzle/Solver.h"
+
+namespace {
+
+#ifdef BROVIK_TEST_BUILD
+constexpr bool TestBuild = true;
+#else
+constexpr bool TestBuild = false;
+#endif
+
+// The test build also takes a space, so a Create moves the entry column on.
+constexpr std::string_view AcceptedKeys = TestBuild ? " ABCDEF" : "ABCDEF";
+
+constexpr char CongratulationText[] = "You solved it!\rCongratulations!";
+
+char UpperCase(char key) { return key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key; }
+
+QString LetterText(char letter) { return QString(QChar::fromLatin1(letter)); }
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  createControls();
+  bindEvents();
+}
+
+bool TForm1::event(QEvent* event) {
+  // Qt activates the window again after every switch back and after a modal
+  // box; the puzzle is loaded on the first activation only.
+  if (event->type() == QEvent::WindowActivate && !activated_) {
+    activated_ = true;
+    placeOnScreen();
+    FormActivate(this);
+  }
+  return QWidget::event(event);
+}
+
+// A window that is shown takes the focus, as on the original platform, also
+// where no window manager hands it over.
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (placed_) return;
+  placeOnScreen();
+  activateWindow();
+}
+
+// The window system may report the frame only once the window is managed, so
+// this runs at the first show and again, if the frame changed, at the first
+// activation.
+void TForm1::placeOnScreen() {
+  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  if (placed_ && frame == placedFrame_) return;
+  placed_ = true;
+  placedFrame_ = frame;
+  resize(OuterSize.width() - frame.left() - frame.right(), OuterSize.height() - frame.top() - frame.bottom());
+  const QRect screenArea = screen()->geometry();
+  move(screenArea.x() + (screenArea.width() - OuterSize.width()) / 2,
+       screenArea.y() + (screenArea.height() - OuterSize.height()) / 2);
+}
+
+void TForm1::FormActivate([[maybe_unused]] QObject* Sender) {
+  LoadBuiltInPuzzle(PairRules, *this);
+  platform::Randomize();
+}
+
+void TForm1::BuildPairRules() { ::BuildPairRules(PairRules, *this); }
+
+bool TForm1::checksolution(const TCandidate& Candidate, bool ShowTallies) {
+  return ::checksolution(PairRules, Candidate, ShowTallies, *this);
+}
+
+std::int32_t TForm1::CountSolutions(bool ListSolutions) {
+  return ::CountSolutions(ListSolutions, PairRules, *SharedComboSet, *this);
+}
+
+void TForm1::SolveBtnClick([[maybe_unused]] QObject* Sender) {
+  if constexpr (TestBuild) {
+    const std::int64_t frequency = platform::TickFrequency();
+    const std::int64_t start = platform::TickCount();
+    CountSolutions(true);
+    const std::int64_t stop = platform::TickCount();
+    const long double milliseconds = static_cast<long double>((stop - start) * 1000) / frequency;
+    Memo1->addLine(QString::asprintf("Time: %.2Lf ms", milliseconds));
+  } else {
+    CountSolutions(true);
+  }
+}
+
+void TForm1::CreateBtnClick([[maybe_unused]] QObject* Sender) { CreatePuzzle(PairRules, *SharedComboSet, *this); }
+
+void TForm1::SolutiongridKeyPress([[maybe_unused]] QObject* Sender, char& Key) {
+  Key = UpperCase(Key);
+  if (AcceptedKeys.find(Key) != std::string_view::npos) {
+    const int row = Solutiongrid->currentRow();
+    Solutiongrid->setCell(0, row, LetterText(Key));
+    Solutiongrid->setCurrentRow(row < Solutiongrid->rowCount() - 1 ? row + 1 : 0);
+  } else {
+    Key = ' ';
+  }
+  TCandidate candidate;
+  for (int row = 0; row < StackHeight; ++row) {
+    const QString text = Solutiongrid->cell(0, row);
+    candidate[row] = text.isEmpty() ? ' ' : text.front().toLatin1();
+  }
+  if (checksolution(candidate, true)) platform::ShowMessage(QString::fromLatin1(CongratulationText));
+}
+
+void TForm1::DrawCell(platform::StringGrid& Sender, platform::Canvas& canvas, int ACol, int ARow, const QRect& Rect,
+                      [[maybe_unused]] platform::CellState State) {
+  canvas.fillRect(Rect);
+  canvas.textOut(Rect.left() + 5, Rect.top() + 5, Sender.cell(ACol, ARow));
+}
+
+void TForm1::SolutiongridDrawCell(platform::StringGrid& Sender, platform::Canvas& canvas, int ACol, int ARow,
+                                  const QRect& Rect, [[maybe_unused]] platform::CellState State) {
+  canvas.fillRect(Rect);
+  const QString text = Sender.cell(ACol, ARow);
+  if (text.isEmpty()) {
+    Sender.setCell(ACol, ARow, QStringLiteral(" "));
+  } else if (text.size() > 1) {
+    Sender.setCell(ACol, ARow, text.right(1));
+  }
+  canvas.textOut(Rect.left() + 5, Rect.top() + 5, Sender.cell(ACol, ARow));
+}
+
+void TForm1::StaticText1Click([[maybe_unused]] QObject* Sender) {
+  platform::OpenWebAddress(QString::fromUtf8(FooterAddress));
+}
+
+char TForm1::StackCell(int column, int row) const {
+  const QString text = StringGrid1->cell(column, row);
+  return text.isEmpty() ? '\0' : text.front().toLatin1();
+}
+
+void TForm1::SetStackCell(int column, int row, char letter) { StringGrid1->setCell(column, row, LetterText(letter)); }
+
+void TForm1::SetTargetCell(int column, int row, std::int32_t value) {
+  StringGrid2->setCell(column, row, QString::number(value));
+}
+
+void TForm1::SetTallyCell(int column, int row, std::int32_t value) {
+  StringGrid3->setCell(column, row, QString::number(value));
+}
+
+void TForm1::ClearMemo() { Memo1->clear(); }
+
+void TForm1::AddMemoLine(std::string_view line) {
+  Memo1->addLine(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+}
+
+void TForm1::SetEntryCell(int row, std::string_view text) {
+  Solutiongrid->setCell(0, row, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TForm1::PressSpaceInEntry() {
+  char key = ' ';
+  SolutiongridKeyPress(this, key);
+}

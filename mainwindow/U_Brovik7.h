@@ -1,0 +1,92 @@
+#pragma once
+// TForm1, the main window. It holds the puzzle on show in its grids
+// (StringGrid1 the clue stacks, StringGrid2 the target counts, StringGrid3 the
+// player's tallies, Solutiongrid the entry column) and its pair rules, and
+// lends the grids and Memo1 to the puzzle logic as a TPuzzleBoard. The handlers
+// are thin: the puzzle logic does the work. The same source builds the window
+// of Brovik7 and, with BROVIK_TEST_BUILD, that of Brovik7test.
+#include <QWidget>
+#include <cstdint>
+
+#include "puzzle/BlockLetters.h"
+#include "puzzle/PairRule.h"
+#include "puzzle/PuzzleBoard.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class Canvas;
+class Memo;
+class StaticText;
+class StringGrid;
+struct CellState;
+}  // namespace platform
+
+class TForm1 : public QWidget, public TPuzzleBoard {
+  Q_OBJECT
+public:
+  // The outer size, frame included, at 96 dots per inch.
+  static constexpr QSize OuterSize{870, 600};
+  static constexpr int FooterHeight = 20;
+
+  explicit TForm1(QWidget* parent = nullptr);
+
+  void FormActivate(QObject* Sender);
+  void SolveBtnClick(QObject* Sender);
+  void CreateBtnClick(QObject* Sender);
+  void SolutiongridKeyPress(QObject* Sender, char& Key);
+  void DrawCell(platform::StringGrid& Sender, platform::Canvas& canvas, int ACol, int ARow, const QRect& Rect,
+                platform::CellState State);
+  void SolutiongridDrawCell(platform::StringGrid& Sender, platform::Canvas& canvas, int ACol, int ARow,
+                            const QRect& Rect, platform::CellState State);
+  void StaticText1Click(QObject* Sender);
+  bool checksolution(const TCandidate& Candidate, bool ShowTallies);
+
+protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+private:
+  void BuildPairRules();
+  std::int32_t CountSolutions(bool ListSolutions);
+
+  // Form1Design.cpp: the controls with their places, texts, fonts and bindings.
+  void createControls();
+  void bindEvents();
+  // Sizes the window so that its frame is OuterSize, centred on the screen.
+  void placeOnScreen();
+
+  char StackCell(int column, int row) const override;
+  void SetStackCell(int column, int row, char letter) override;
+  void SetTargetCell(int column, int row, std::int32_t value) override;
+  void SetTallyCell(int column, int row, std::int32_t value) override;
+  void ClearMemo() override;
+  void AddMemoLine(std::string_view line) override;
+  void SetEntryCell(int row, std::string_view text) override;
+  void PressSpaceInEntry() override;
+
+  TPairRules PairRules;
+  bool activated_ = false;
+  bool placed_ = false;
+  QMargins placedFrame_;
+
+  platform::Memo* Memo2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  platform::StringGrid* StringGrid1 = nullptr;
+  platform::StringGrid* Solutiongrid = nullptr;
+  platform::StringGrid* StringGrid2 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Label6 = nullptr;
+  platform::StringGrid* StringGrid3 = nullptr;
+  QPushButton* SolveBtn = nullptr;
+  QPushButton* CreateBtn = nullptr;
+  platform::Memo* Memo1 = nullptr;
+  platform::StaticText* StaticText1 = nullptr;
+};

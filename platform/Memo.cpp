@@ -1,0 +1,21 @@
+#include "Memo.h"
+
+namespace platform {
+
+Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
+  setLineWrapMode(WidgetWidth);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTabChangesFocus(true);
+}
+
+void Memo::addLine(const QString& line) { appendPlainText(line); }
+
+void Memo::setLines(const QStringList& lines) { setPlainText(lines.join(QLatin1Char('\n'))); }
+
+QStringList Memo::lines() const {
+  const QString text = toPlainText();
+  return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+}  // namespace platform

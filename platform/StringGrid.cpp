@@ -1,0 +1,155 @@
+#include "StringGrid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "Canvas.h"
+#include "StringGridDelegate.h"
+#include "TypedCharacter.h"
+
+namespace platform {
+
+StringGrid::StringGrid(int columns, int rows, QWidget* parent)
+    : QTableWidget(rows, columns, parent), delegate_(new StringGridDelegate(*this)) {
+  setItemDelegate(delegate_);
+  for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+    header->hide();
+    header->setMinimumSectionSize(1);
+    header->setDefaultSectionSize(CellSize + GridLineWidth);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+  }
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(2);
+  setShowGrid(true);
+  setGridStyle(Qt::SolidLine);
+  setWordWrap(false);
+  setTabKeyNavigation(false);
+  setAutoScroll(false);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) setItem(row, column, new QTableWidgetItem());
+  }
+  setEditable(false);
+  setRangeSelection(false);
+  setCurrentCell(0, 0);
+}
+
+QString StringGrid::cell(int column, int row) const {
+  const QTableWidgetItem* cellItem = item(row, column);
+  return cellItem ? cellItem->text() : QString();
+}
+
+void StringGrid::setCell(int column, int row, const QString& text) {
+  if (QTableWidgetItem* cellItem = item(row, column)) cellItem->setText(text);
+}
+
+void StringGrid::setCurrentRow(int row) { setCurrentCell(row, currentColumn()); }
+
+void StringGrid::setEditable(bool editable) {
+  editable_ = editable;
+  Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (editable) flags |= Qt::ItemIsEditable;
+  for (int row = 0; row < rowCount(); ++row) {
+    for (int column = 0; column < columnCount(); ++column) item(row, column)->setFlags(flags);
+  }
+  setEditTriggers(editable ? EditTriggers(AnyKeyPressed | EditKeyPressed) : EditTriggers(NoEditTriggers));
+}
+
+void StringGrid::setRangeSelection(bool rangeSelection) {
+  setSelectionMode(rangeSelection ? ContiguousSelection : SingleSelection);
+}
+
+QWidget* StringGrid::editor() const { return isEditorOpen() ? indexWidget(currentIndex()) : nullptr; }
+
+char StringGrid::runKeyPress(char key) {
+  if (onKeyPress_) onKeyPress_(this, key);
+  return key;
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+  const std::optional<QChar> typed = TypedCharacter(*event);
+  if (typed && !isEditorOpen()) {
+    event->accept();
+    // The editor's event filter runs the hook for the key that opens it.
+    if (editable_ && OpensEditor(*typed) && edit(currentIndex(), AnyKeyPressed, event)) return;
+    runKeyPress(typed->toLatin1());
+    return;
+  }
+  if (event->key() == Qt::Key_F2 && editable_ && !isEditorOpen() && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    if (edit(currentIndex(), EditKeyPressed, event)) {
+      if (auto* lineEdit = qobject_cast<QLineEdit*>(editor())) lineEdit->end(false);
+    }
+    return;
+  }
+  QTableWidget::keyPressEvent(event);
+}
+
+// Typing must not move the current cell to a cell whose text starts with the key.
+void StringGrid::keyboardSearch(const QString&) {}
+
+void StringGrid::mousePressEvent(QMouseEvent* event) {
+  currentAtPress_ = currentIndex();
+  QTableWidget::mousePressEvent(event);
+}
+
+void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  currentAtPress_ = currentIndex();
+  QTableWidget::mouseDoubleClickEvent(event);
+}
+
+void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
+  QTableWidget::mouseReleaseEvent(event);
+  const QModelIndex clicked = indexAt(event->position().toPoint());
+  const bool onCurrentCell = clicked.isValid() && clicked == currentAtPress_ && clicked == currentIndex();
+  currentAtPress_ = QPersistentModelIndex();
+  if (editable_ && event->button() == Qt::LeftButton && onCurrentCell && !isEditorOpen()) edit(clicked);
+}
+
+void StringGrid::focusInEvent(QFocusEvent* event) {
+  QTableWidget::focusInEvent(event);
+  viewport()->update();
+}
+
+void StringGrid::focusOutEvent(QFocusEvent* event) {
+  QTableWidget::focusOutEvent(event);
+  viewport()->update();
+}
+
+bool StringGrid::hasFocusWithin() const {
+  const QWidget* open = editor();
+  return hasFocus() || (open && open->hasFocus());
+}
+
+void StringGrid::drawCell(QPainter& painter, const QRect& rect, const QModelIndex& index) {
+  const bool current = index == currentIndex();
+  // The open editor shows its cell; drawing it would also let the hook change
+  // the text under the editor.
+  if (current && isEditorOpen()) return;
+  const CellState cellState{selectionModel()->isSelected(index), current && hasFocusWithin()};
+  Canvas canvas(painter, palette().color(QPalette::Base), font(), palette().color(QPalette::Text));
+  if (defaultDrawing_ && cellState.selected && !cellState.focused) {
+    canvas.setBrushColor(palette().color(QPalette::Highlight));
+    canvas.setFontColor(palette().color(QPalette::HighlightedText));
+  }
+  if (onDrawCell_) onDrawCell_(*this, canvas, index.column(), index.row(), rect, cellState);
+  if (defaultDrawing_ && cellState.focused) {
+    painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+  }
+}
+
+void StringGrid::storeEditorText(QWidget* editor) { commitData(editor); }
+
+void StringGrid::leaveEditorForNextControl(QWidget* editor, bool forward) {
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+  focusNextPrevChild(forward);
+}
+
+}  // namespace platform

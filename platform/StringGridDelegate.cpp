@@ -1,0 +1,86 @@
+#include "StringGridDelegate.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+#include "StringGrid.h"
+#include "TypedCharacter.h"
+
+namespace platform {
+namespace {
+
+Qt::Key KeyOf(char character) {
+  switch (character) {
+    case '\b': return Qt::Key_Backspace;
+    case '\r': return Qt::Key_Return;
+    case '\x1b': return Qt::Key_Escape;
+    default: return Qt::Key_unknown;
+  }
+}
+
+}  // namespace
+
+StringGridDelegate::StringGridDelegate(StringGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+
+void StringGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  grid_.drawCell(*painter, option.rect, index);
+}
+
+QWidget* StringGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
+  auto* editor = new QLineEdit(parent);
+  editor->setFrame(false);
+  editor->setFont(grid_.font());
+  StringGrid* grid = &grid_;
+  connect(editor, &QLineEdit::textChanged, grid, [grid, editor] { grid->storeEditorText(editor); });
+  return editor;
+}
+
+// Only a changed cell is written into the editor, so storing the editor's own
+// text back leaves its caret and selection alone.
+void StringGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  auto* lineEdit = qobject_cast<QLineEdit*>(editor);
+  const QString text = index.data(Qt::EditRole).toString();
+  if (lineEdit && lineEdit->text() != text) lineEdit->setText(text);
+}
+
+void StringGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+  if (auto* lineEdit = qobject_cast<QLineEdit*>(editor)) model->setData(index, lineEdit->text(), Qt::EditRole);
+}
+
+bool StringGridDelegate::eventFilter(QObject* object, QEvent* event) {
+  auto* editor = qobject_cast<QLineEdit*>(object);
+  if (editor && event->type() == QEvent::KeyPress && !forwarding_) {
+    return editorKeyPress(*editor, *static_cast<QKeyEvent*>(event));
+  }
+  if (runningHook_ && event->type() == QEvent::FocusOut) return false;
+  return QStyledItemDelegate::eventFilter(object, event);
+}
+
+bool StringGridDelegate::editorKeyPress(QLineEdit& editor, QKeyEvent& event) {
+  const bool plain = !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  if (plain && (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab)) {
+    const bool forward = event.key() == Qt::Key_Tab && !(event.modifiers() & Qt::ShiftModifier);
+    grid_.leaveEditorForNextControl(&editor, forward);
+    return true;
+  }
+  const std::optional<QChar> typed = TypedCharacter(event);
+  if (!typed) return false;
+
+  const char original = typed->toLatin1();
+  QPointer<QLineEdit> guard(&editor);
+  runningHook_ = true;
+  const char key = grid_.runKeyPress(original);
+  runningHook_ = false;
+  if (!guard || grid_.editor() != guard) return true;  // the hook moved on, closing the editor
+  if (key == original) return false;
+  const QString text(QChar::fromLatin1(key));
+  QKeyEvent changed(QEvent::KeyPress, KeyOf(key), Qt::NoModifier, text);
+  forwarding_ = true;
+  QCoreApplication::sendEvent(&editor, &changed);
+  forwarding_ = false;
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+// The character a key press types, as a key-press handler sees it: a printable
+// character, Backspace, Enter (carriage return), Escape, or the control
+// character of Ctrl with A to Z or [ \ ] ^ _. Keys that type nothing (arrows,
+// function keys, Delete, Tab, which moves the focus) and combinations with Alt
+// or Meta give none. Qt gives Ctrl combinations different texts on different
+// platforms, so they are derived from the key.
+#include <QChar>
+#include <optional>
+
+class QKeyEvent;
+
+namespace platform {
+
+std::optional<QChar> TypedCharacter(const QKeyEvent& event);
+
+// Typing keys that open a grid's in-place editor: printable characters and Backspace.
+bool OpensEditor(QChar character);
+
+}  // namespace platform
