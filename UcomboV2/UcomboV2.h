@@ -5,6 +5,17 @@
 //
 // The current arrangement is Selected[1..R]; slot 0 lies before position 1.
 // Kinds 1 and 3 keep taken-flags by value in Used.
+//
+// Limits of the engine:
+// - Only R of at most 100 fits the arrays. A larger r is stored as given, but
+//   the set then has no arrangements: Total is 0, the arrays stay all 0, and
+//   NextArrangement and SeekRank return false.
+// - A count of 2^63 or more cannot be held. Every counting function then
+//   returns -1 (never a real count), so Total is -1 and every rank is refused.
+// - Stepping runs only from a before-first state or an arrangement. With r or
+//   n of 0, on a set never configured, after the walk's end and after a
+//   refused rank that cleared Selected, NextArrangement returns false and
+//   changes nothing.
 
 #include <cstdint>
 
@@ -47,8 +58,20 @@ public:
   static bool RankIsValid(std::int32_t r, std::int32_t n, std::int64_t rank, TComboKind kind);
 
 private:
+  // True while there is an arrangement (or a before-first state) to step on
+  // from; false on a new set, after the end of a walk, after a refused rank
+  // that cleared Selected, and for configurations without arrangements.
+  bool Walking = false;
+
   void ClearArrays();
+  void ClearSelected();
   void SetBeforeFirst();
+  std::int64_t AscendingRank(std::int64_t rank) const;
+  std::int32_t FirstFreeFrom(std::int32_t value) const;
+  std::int32_t NthFreeValue(std::int64_t skip) const;
+  bool NextFullPerm();
+  bool PrevFullPerm();
+  bool FreeTailFlags();
 
   bool NextLexCombo();
   bool NextLexPerm();

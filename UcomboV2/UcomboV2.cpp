@@ -1,0 +1,681 @@
+#include "UcomboV2/UcomboV2.h"
+
+#include <cmath>
+#include <utility>
+
+#include "platform/Random.h"
+
+namespace {
+
+// Positions 1..r and the sentinel slot r + 1 must lie in the 102 slots.
+constexpr std::int32_t kMaxPositions = 100;
+// Kinds with values as indices into Used keep n within the arrays too.
+constexpr std::int32_t kMaxIndexedValues = 100;
+// Returned by the counting functions for counts of 2^63 or more; a rank is
+// never below it, so such configurations refuse every rank.
+constexpr std::int64_t kOutOfRange = -1;
+
+constexpr long double kTwoTo63 = 0x1p63L;
+// Once the binomial's running product reaches this, the result cannot get
+// back below 2^63: every later factor is at least 1.
+constexpr long double kBinomialBeyondRange = 0x1p64L;
+constexpr long double kMaxPowerExponent = 62.999999999L;
+
+enum class Family : std::uint8_t { LexCombo, LexPerm, ColexCombo, RepPerm, RepCombo, None };
+
+struct KindTraits {
+  Family family;
+  bool descending;
+};
+
+constexpr KindTraits kKindTraits[12] = {
+    {Family::LexCombo, false},   {Family::LexPerm, false},   {Family::LexCombo, true},
+    {Family::LexPerm, true},     {Family::ColexCombo, false}, {Family::ColexCombo, true},
+    {Family::RepPerm, false},    {Family::RepPerm, false},   {Family::RepPerm, true},
+    {Family::RepCombo, false},   {Family::RepCombo, false},  {Family::RepCombo, true},
+};
+
+constexpr KindTraits traitsOf(TComboKind kind) {
+  return kind < 12 ? kKindTraits[kind] : KindTraits{Family::None, false};
+}
+
+constexpr bool allowsRepetition(TComboKind kind) {
+  const Family family = traitsOf(kind).family;
+  return family == Family::RepPerm || family == Family::RepCombo;
+}
+
+// The plain combination kinds never index Used by value, so their n is free.
+constexpr bool indexesByValue(TComboKind kind) {
+  const Family family = traitsOf(kind).family;
+  return family != Family::LexCombo && family != Family::ColexCombo;
+}
+
+// n to the power r exactly (n >= 2, r >= 0), or kOutOfRange from 2^63 on.
+std::int64_t exactPower(std::int64_t n, std::int32_t r) {
+  std::int64_t power = 1;
+  for (std::int32_t i = 0; i < r; ++i) {
+    if (__builtin_mul_overflow(power, n, &power)) return kOutOfRange;
+  }
+  return power;
+}
+
+constexpr std::int64_t kFactorials[21] = {
+    1,
+    1,
+    2,
+    6,
+    24,
+    120,
+    720,
+    5040,
+    40320,
+    362880,
+    3628800,
+    39916800,
+    479001600,
+    6227020800,
+    87178291200,
+    1307674368000,
+    20922789888000,
+    355687428096000,
+    6402373705728000,
+    121645100408832000,
+    2432902008176640000,
+};
+
+}  // namespace
+
+TComboSet* SharedComboSet = [] {
+  auto* shared = new TComboSet();
+  platform::Randomize();
+  return shared;
+}();
+
+// ---- Counting -------------------------------------------------------------
+
+std::int64_t TComboSet::Binomial(std::int32_t r, std::int32_t n) {
+  if (n <= r) return 1;
+  const std::int64_t wide_n = n;
+  std::int64_t k = r;
+  if (2 * k > wide_n) k = wide_n - r;
+  long double p = 1;
+  for (std::int64_t i = 1; i <= k; ++i) {
+    const std::int64_t m = wide_n - i + 1;
+    if (m % i == 0) {
+      p *= static_cast<long double>(m / i);
+    } else {
+      p /= static_cast<long double>(i);
+      p *= static_cast<long double>(m);
+    }
+    if (p >= kBinomialBeyondRange) return kOutOfRange;
+  }
+  const long double rounded = p + 0.5L;
+  if (rounded >= kTwoTo63) return kOutOfRange;
+  return static_cast<std::int64_t>(rounded);
+}
+
+std::int64_t TComboSet::BinomialOrZero(std::int32_t r, std::int32_t n) {
+  if (n <= 0 || r > n) return 0;
+  return Binomial(r, n);
+}
+
+std::int64_t TComboSet::Factorial(std::int32_t r) {
+  if (r < 2 || r > 20) return 1;
+  return kFactorials[r];
+}
+
+std::int64_t TComboSet::PermCount(std::int32_t r, std::int32_t n) {
+  // The table ends at 20!, and every count with more positions exceeds 2^63.
+  if (r > 20) return kOutOfRange;
+  const std::int64_t combinations = Binomial(r, n);
+  if (combinations == kOutOfRange) return kOutOfRange;
+  std::int64_t count = 0;
+  if (__builtin_mul_overflow(combinations, Factorial(r), &count)) return kOutOfRange;
+  return count;
+}
+
+std::int64_t TComboSet::RepComboCount(std::int32_t r, std::int32_t n) {
+  const std::int64_t top = static_cast<std::int64_t>(n) + r - 1;
+  if (top > INT32_MAX || top < INT32_MIN) return kOutOfRange;
+  return Binomial(r, static_cast<std::int32_t>(top));
+}
+
+// The value keeps the rounding of the extended-precision logarithm and
+// exponential: exact below 2^53, a few units off above. The range test is
+// exact, because that rounding puts 2^63 itself (2^63, 8^21) just below 2^63.
+std::int64_t TComboSet::RepPermCount(std::int32_t r, std::int32_t n) {
+  if (n == 0) return 1;
+  const long double x = static_cast<long double>(r) * std::log(static_cast<long double>(n));
+  // Negated comparisons also catch the NaN of a negative n.
+  if (!(x <= kMaxPowerExponent)) return kOutOfRange;
+  const long double rounded = std::exp(x) + 0.5L;
+  if (!(rounded < kTwoTo63)) return kOutOfRange;
+  if (n >= 2 && exactPower(n, r) == kOutOfRange) return kOutOfRange;
+  return static_cast<std::int64_t>(rounded);
+}
+
+std::int64_t TComboSet::CountFor(std::int32_t r, std::int32_t n, TComboKind kind) {
+  switch (traitsOf(kind).family) {
+    case Family::LexCombo:
+    case Family::ColexCombo:
+      return Binomial(r, n);
+    case Family::LexPerm:
+      return PermCount(r, n);
+    case Family::RepPerm:
+      return RepPermCount(r, n);
+    case Family::RepCombo:
+      return RepComboCount(r, n);
+    case Family::None:
+      break;
+  }
+  return 0;
+}
+
+bool TComboSet::ConfigIsValid(std::int32_t r, std::int32_t n, TComboKind kind) {
+  return r >= 1 && n >= 1 && (r <= n || allowsRepetition(kind));
+}
+
+bool TComboSet::RankIsValid(std::int32_t r, std::int32_t n, std::int64_t rank, TComboKind kind) {
+  if (rank < 1) return false;
+  if (!ConfigIsValid(r, n, kind)) return false;
+  const Family family = traitsOf(kind).family;
+  if (family == Family::None) return false;
+  const bool combination = family == Family::LexCombo || family == Family::ColexCombo;
+  const std::int64_t count = combination ? BinomialOrZero(r, n) : CountFor(r, n, kind);
+  return rank <= count;
+}
+
+// ---- Configuration ----------------------------------------------------------
+
+void TComboSet::Configure(std::uint16_t r, std::uint16_t n, TComboKind kind) {
+  N = n;
+  if (N > kMaxIndexedValues && indexesByValue(kind)) N = kMaxIndexedValues;
+  R = r;
+  if (!allowsRepetition(kind) && R > N) R = N;
+  Kind = kind;
+  ClearArrays();
+  if (R > kMaxPositions) {
+    Total = 0;
+    Walking = false;
+    return;
+  }
+  SetBeforeFirst();
+  Total = CountFor(R, N, Kind);
+  Walking = ConfigIsValid(R, N, Kind) && traitsOf(Kind).family != Family::None;
+}
+
+void TComboSet::ClearArrays() {
+  for (std::int32_t& flag : Used) flag = 0;
+  for (std::int32_t& value : Selected) value = 0;
+}
+
+void TComboSet::ClearSelected() {
+  for (std::int32_t& value : Selected) value = 0;
+  Walking = false;
+}
+
+void TComboSet::SetBeforeFirst() {
+  std::int32_t* const s = Selected;
+  const std::int32_t r = R;
+  const std::int32_t n = N;
+  switch (Kind) {
+    case ckLexPerms:
+      s[1] = 0;
+      Used[0] = 1;
+      for (std::int32_t i = 2; i <= r; ++i) {
+        const std::int32_t v = n - i + 2;
+        s[i] = v;
+        Used[v] = 1;
+      }
+      break;
+    case ckLexCombosDesc:
+      for (std::int32_t i = 1; i <= r; ++i) s[i] = n + i - r;
+      s[r] += 1;
+      break;
+    case ckLexPermsDesc:
+      for (std::int32_t i = 1; i <= r; ++i) {
+        const std::int32_t v = n - i + 1;
+        s[i] = v;
+        Used[v] = 1;
+      }
+      Used[s[r]] = 0;
+      s[r] = n + 1;
+      break;
+    case ckColexCombos:
+      for (std::int32_t i = 1; i <= r; ++i) s[i] = i - 1;
+      break;
+    case ckColexCombosDesc:
+      for (std::int32_t i = 1; i < r; ++i) s[i] = i;
+      s[r] = n + 1;
+      break;
+    case ckRepPerms:
+    case ckRepPerms2:
+    case ckRepCombos:
+    case ckRepCombos2:
+      for (std::int32_t i = 1; i < r; ++i) s[i] = 1;
+      s[r] = 0;
+      break;
+    case ckRepPermsDesc:
+    case ckRepCombosDesc:
+      for (std::int32_t i = 1; i < r; ++i) s[i] = n;
+      s[r] = n + 1;
+      break;
+    default:  // ckLexCombos and every kind above 11
+      for (std::int32_t i = 1; i < r; ++i) s[i] = i;
+      s[r] = r - 1;
+      break;
+  }
+}
+
+// ---- Stepping ---------------------------------------------------------------
+
+bool TComboSet::NextArrangement() {
+  if (!Walking) return false;
+  bool moved = false;
+  switch (Kind) {
+    case ckLexCombos: moved = NextLexCombo(); break;
+    case ckLexPerms: moved = NextLexPerm(); break;
+    case ckLexCombosDesc: moved = NextLexComboDesc(); break;
+    case ckLexPermsDesc: moved = NextLexPermDesc(); break;
+    case ckColexCombos: moved = NextColexCombo(); break;
+    case ckColexCombosDesc: moved = NextColexComboDesc(); break;
+    case ckRepPerms:
+    case ckRepPerms2: moved = NextRepPerm(); break;
+    case ckRepPermsDesc: moved = NextRepPermDesc(); break;
+    case ckRepCombos:
+    case ckRepCombos2: moved = NextRepCombo(); break;
+    case ckRepCombosDesc: moved = NextRepComboDesc(); break;
+    default: break;
+  }
+  // Kinds 1 and 3 free their flags on the way to a false result, so the end
+  // has to be remembered rather than recomputed from the arrays.
+  Walking = moved;
+  return moved;
+}
+
+bool TComboSet::NextLexCombo() {
+  std::int32_t* const s = Selected;
+  const std::int32_t r = R;
+  const std::int32_t n = N;
+  if (s[r] < n) {
+    ++s[r];
+    return true;
+  }
+  if (s[1] > n - r) return false;
+  std::int32_t i = r;
+  while (s[i] == s[i - 1] + 1) --i;
+  std::int32_t v = ++s[i - 1];
+  for (; i <= r; ++i) s[i] = ++v;
+  return true;
+}
+
+bool TComboSet::NextLexComboDesc() {
+  std::int32_t* const s = Selected;
+  const std::int32_t r = R;
+  const std::int32_t n = N;
+  std::int32_t i = r;
+  while (i > 1 && s[i] == s[i - 1] + 1) --i;
+  if (i == 1 && s[1] == 1) return false;
+  --s[i];
+  for (std::int32_t p = i + 1; p <= r; ++p) s[p] = n - r + p;
+  return true;
+}
+
+bool TComboSet::NextColexCombo() {
+  std::int32_t* const s = Selected;
+  const std::int32_t r = R;
+  if (s[1] > N - r) return false;
+  std::int32_t i = 1;
+  while (i < r && s[i + 1] == s[i] + 1) {
+    s[i] = i;
+    ++i;
+  }
+  ++s[i];
+  return true;
+}
+
+bool TComboSet::NextColexComboDesc() {
+  std::int32_t* const s = Selected;
+  const std::int32_t r = R;
+  if (s[r] <= r) return false;
+  std::int32_t i = 1;
+  while (s[i] == i) ++i;
+  --s[i];
+  for (std::int32_t p = i - 1; p >= 1; --p) s[p] = s[p + 1] - 1;
+  return true;
+}
+
+[[gnu::always_inline]] inline std::int32_t TComboSet::FirstFreeFrom(std::int32_t value) const {
+  // Unrolled by five; Used[N + 1] is never taken, so the scan stops there at
+  // the latest and stays inside the array.
+  const std::int32_t* const u = Used;
+  for (std::int32_t v = value;; v += 5) {
+    if (u[v] != 1) return v;
+    if (u[v + 1] != 1) return v + 1;
+    if (u[v + 2] != 1) return v + 2;
+    if (u[v + 3] != 1) return v + 3;
+    if (u[v + 4] != 1) return v + 4;
+  }
+}
+
+// The game's walk: kept in one body with NextArrangement for speed.
+[[gnu::always_inline]] inline bool TComboSet::NextLexPerm() {
+  std::int32_t* const s = Selected;
+  std::int32_t* const u = Used;
+  const std::int32_t r = R;
+  const std::int32_t n = N;
+  // With r = n every value stays taken, and the free-value search below comes
+  // down to the classic next permutation (same result, same flags). The
+  // before-first state (position 1 holding 0) takes the general way.
+  if (r == n && s[1] != 0) return NextFullPerm();
+  std::int32_t j = r;
+  for (;;) {
+    const std::int32_t v = FirstFreeFrom(s[j] + 1);
+    if (v <= n) {
+      u[s[j]] = 0;
+      u[v] = 1;
+      s[j] = v;
+      break;
+    }
+    if (j == 1) return false;
+    u[s[j]] = 0;
+    --j;
+  }
+  std::int32_t next = 1;
+  for (std::int32_t p = j + 1; p <= r; ++p) {
+    const std::int32_t v = FirstFreeFrom(next);
+    u[v] = 1;
+    s[p] = v;
+    next = v + 1;
+  }
+  return true;
+}
+
+bool TComboSet::NextLexPermDesc() {
+  // Used[0] is never taken in this kind, so a downward scan ends there.
+  std::int32_t* const s = Selected;
+  std::int32_t* const u = Used;
+  const std::int32_t r = R;
+  // As in NextLexPerm; the before-first state holds n + 1 at position r.
+  if (r == N && s[r] <= N) return PrevFullPerm();
+  std::int32_t j = r;
+  for (;;) {
+    std::int32_t v = s[j] - 1;
+    while (u[v] == 1) --v;
+    if (v >= 1) {
+      u[s[j]] = 0;
+      u[v] = 1;
+      s[j] = v;
+      break;
+    }
+    if (j == 1) return false;
+    u[s[j]] = 0;
+    --j;
+  }
+  std::int32_t next = N;
+  for (std::int32_t p = j + 1; p <= r; ++p) {
+    while (u[next] == 1) --next;
+    u[next] = 1;
+    s[p] = next;
+    --next;
+  }
+  return true;
+}
+
+// Slot 0 holds 0 in this kind and ends the scan for a rising pair.
+[[gnu::always_inline]] inline bool TComboSet::NextFullPerm() {
+  std::int32_t* const s = Selected;
+  const std::int32_t r = R;
+  std::int32_t j = r - 1;
+  while (s[j] > s[j + 1]) --j;
+  if (j == 0) return FreeTailFlags();
+  std::int32_t l = r;
+  while (s[l] < s[j]) --l;
+  std::swap(s[j], s[l]);
+  for (std::int32_t a = j + 1, b = r; a < b; ++a, --b) std::swap(s[a], s[b]);
+  return true;
+}
+
+bool TComboSet::PrevFullPerm() {
+  std::int32_t* const s = Selected;
+  const std::int32_t r = R;
+  std::int32_t j = r - 1;
+  while (j >= 1 && s[j] < s[j + 1]) --j;
+  if (j == 0) return FreeTailFlags();
+  std::int32_t l = r;
+  while (s[l] > s[j]) --l;
+  std::swap(s[j], s[l]);
+  for (std::int32_t a = j + 1, b = r; a < b; ++a, --b) std::swap(s[a], s[b]);
+  return true;
+}
+
+// The end of a walk of kinds 1 and 3 frees the flags of positions r down to
+// 2, as the free-value search does on its way to the end.
+bool TComboSet::FreeTailFlags() {
+  for (std::int32_t p = R; p >= 2; --p) Used[Selected[p]] = 0;
+  return false;
+}
+
+bool TComboSet::NextRepPerm() {
+  std::int32_t* const s = Selected;
+  const std::int32_t r = R;
+  if (s[r] < N) {
+    ++s[r];
+    return true;
+  }
+  std::int32_t i = r;
+  while (i > 1 && s[i] == s[i - 1]) --i;
+  if (i == 1) return false;
+  ++s[i - 1];
+  for (; i <= r; ++i) s[i] = 1;
+  return true;
+}
+
+bool TComboSet::NextRepPermDesc() {
+  std::int32_t* const s = Selected;
+  const std::int32_t r = R;
+  const std::int32_t n = N;
+  if (s[r] > 1) {
+    --s[r];
+    return true;
+  }
+  std::int32_t i = r;
+  while (i > 1 && s[i] == s[i - 1]) --i;
+  if (i == 1) return false;
+  --s[i - 1];
+  for (; i <= r; ++i) s[i] = n;
+  return true;
+}
+
+bool TComboSet::NextRepCombo() {
+  std::int32_t* const s = Selected;
+  const std::int32_t r = R;
+  const std::int32_t n = N;
+  if (s[r] < n) {
+    ++s[r];
+    return true;
+  }
+  if (s[1] >= n) return false;
+  std::int32_t i = r;
+  while (s[i] == s[i - 1]) --i;
+  const std::int32_t v = ++s[i - 1];
+  for (; i <= r; ++i) s[i] = v;
+  return true;
+}
+
+bool TComboSet::NextRepComboDesc() {
+  std::int32_t* const s = Selected;
+  const std::int32_t r = R;
+  const std::int32_t n = N;
+  std::int32_t i = r;
+  while (i > 1 && s[i] == s[i - 1]) --i;
+  if (i == 1 && s[1] <= 1) return false;
+  --s[i];
+  for (std::int32_t p = i + 1; p <= r; ++p) s[p] = n;
+  return true;
+}
+
+// ---- Selection by rank --------------------------------------------------------
+
+bool TComboSet::SeekRank(std::int64_t rank) {
+  if (R > kMaxPositions) return false;
+  bool accepted = false;
+  switch (traitsOf(Kind).family) {
+    case Family::LexCombo: accepted = SeekLexCombo(rank); break;
+    case Family::LexPerm: accepted = SeekLexPerm(rank); break;
+    case Family::ColexCombo: accepted = SeekColexCombo(rank); break;
+    case Family::RepPerm: accepted = SeekRepPerm(rank); break;
+    case Family::RepCombo: accepted = SeekRepCombo(rank); break;
+    case Family::None: break;
+  }
+  if (accepted) Walking = true;
+  return accepted;
+}
+
+// Only for accepted ranks: with those, Total - rank + 1 cannot overflow.
+std::int64_t TComboSet::AscendingRank(std::int64_t rank) const {
+  return traitsOf(Kind).descending ? Total - rank + 1 : rank;
+}
+
+// A count one above the truth (a rounded binomial) would otherwise carry the
+// extreme rank's digits past n, so each procedure below refuses such a rank.
+
+bool TComboSet::SeekLexCombo(std::int64_t rank) {
+  const bool ok = RankIsValid(R, N, rank, Kind);
+  ClearSelected();
+  if (!ok) return false;
+  std::int32_t* const s = Selected;
+  const std::int32_t r = R;
+  const std::int32_t n = N;
+  const std::int64_t t = AscendingRank(rank);
+  std::int64_t s_passed = 0;
+  for (std::int32_t i = 1; i < r; ++i) {
+    const std::int32_t last_value = n - r + i;
+    std::int32_t c = s[i - 1] + 1;
+    for (;;) {
+      const std::int64_t with_c = BinomialOrZero(r - i, n - c);
+      if (with_c >= t - s_passed) break;
+      s_passed += with_c;
+      if (++c > last_value) {
+        ClearSelected();
+        return false;
+      }
+    }
+    s[i] = c;
+  }
+  if (t - s_passed > n - s[r - 1]) {
+    ClearSelected();
+    return false;
+  }
+  s[r] = s[r - 1] + static_cast<std::int32_t>(t - s_passed);
+  return true;
+}
+
+bool TComboSet::SeekColexCombo(std::int64_t rank) {
+  const bool ok = RankIsValid(R, N, rank, Kind);
+  ClearSelected();
+  if (!ok) return false;
+  std::int32_t* const s = Selected;
+  std::int64_t t = AscendingRank(rank) - 1;
+  std::int32_t x = N;
+  std::int32_t above = N + 1;
+  for (std::int32_t k = R; k >= 1; --k) {
+    while (BinomialOrZero(k, x) > t) --x;
+    if (x + 1 >= above) {
+      ClearSelected();
+      return false;
+    }
+    s[k] = x + 1;
+    above = x + 1;
+    t -= BinomialOrZero(k, x);
+  }
+  return true;
+}
+
+bool TComboSet::SeekRepCombo(std::int64_t rank) {
+  const bool ok = RankIsValid(R, N, rank, Kind);
+  ClearSelected();
+  if (!ok) return false;
+  std::int32_t* const s = Selected;
+  const std::int32_t r = R;
+  const std::int32_t n = N;
+  std::int64_t x = AscendingRank(rank);
+  std::int32_t m = n;
+  s[0] = 1;
+  for (std::int32_t i = 1; i < r; ++i) {
+    std::int32_t v = s[i - 1];
+    for (;;) {
+      const std::int64_t with_v = RepComboCount(r - i, m);
+      if (x <= with_v) break;
+      x -= with_v;
+      --m;
+      if (++v > n) {
+        ClearSelected();
+        return false;
+      }
+    }
+    s[i] = v;
+  }
+  if (x - 1 > n - s[r - 1]) {
+    ClearSelected();
+    return false;
+  }
+  s[r] = s[r - 1] + static_cast<std::int32_t>(x - 1);
+  return true;
+}
+
+// The (skip + 1)-th value from 1 upward whose flag is not taken. With the
+// exact counts of an accepted rank it always lies within 1..N; the bound keeps
+// even a miscount inside the array.
+std::int32_t TComboSet::NthFreeValue(std::int64_t skip) const {
+  std::int32_t v = 1;
+  for (; v < N; ++v) {
+    if (Used[v] != 1) {
+      if (skip == 0) break;
+      --skip;
+    }
+  }
+  return v;
+}
+
+bool TComboSet::SeekLexPerm(std::int64_t rank) {
+  if (!RankIsValid(R, N, rank, Kind)) return false;
+  std::int64_t t = AscendingRank(rank) - 1;
+  ClearArrays();
+  const std::int32_t r = R;
+  const std::int32_t n = N;
+  std::int64_t d = PermCount(r, n) / n;
+  for (std::int32_t i = 1; i < r; ++i) {
+    const std::int64_t q = t / d;
+    t -= q * d;
+    const std::int32_t v = NthFreeValue(q);
+    Used[v] = 1;
+    Selected[i] = v;
+    d /= n - i;
+  }
+  const std::int32_t v = NthFreeValue(t);
+  Used[v] = 1;
+  Selected[r] = v;
+  return true;
+}
+
+// The digits come from exact powers of n, so they stay those of the walk
+// where the count (rounded above 2^53) is a few units off; a rank beyond the
+// exact count is refused.
+bool TComboSet::SeekRepPerm(std::int64_t rank) {
+  if (!RankIsValid(R, N, rank, Kind)) return false;
+  const std::int32_t r = R;
+  const std::int32_t n = N;
+  std::int64_t t = AscendingRank(rank) - 1;
+  std::int64_t d = n == 1 ? 1 : exactPower(n, r - 1);
+  if (t / d >= n) return false;
+  ClearArrays();
+  for (std::int32_t i = 1; i < r; ++i) {
+    const std::int64_t q = t / d;
+    Selected[i] = static_cast<std::int32_t>(q + 1);
+    t -= q * d;
+    d /= n;
+  }
+  Selected[r] = static_cast<std::int32_t>(t + 1);
+  return true;
+}

@@ -1,0 +1,243 @@
+// The counting functions against exact integer arithmetic.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <ostream>
+#include <set>
+#include <tuple>
+
+#include "ComboOracle.h"
+#include "UcomboV2/UcomboV2.h"
+
+namespace {
+
+using oracle::exactBinomial;
+using oracle::kTwoTo63;
+using oracle::Wide;
+
+std::int64_t asCount(Wide exact) { return exact >= kTwoTo63 ? -1 : static_cast<std::int64_t>(exact); }
+
+// Every C(n, r) with n up to 65,535 that fits in 63 bits, and the first one
+// of each n that does not.
+TEST(BinomialTest, MatchesExactValuesExceptTheFourteenRoundedOnes) {
+  std::set<std::tuple<int, int, int>> offValues;
+  Wide smallestOff = kTwoTo63;
+  for (int n = 1; n <= 65535; ++n) {
+    Wide exact = 1;
+    for (int r = 1; 2 * r <= n; ++r) {
+      exact = exact * static_cast<Wide>(n - r + 1) / static_cast<Wide>(r);
+      const std::int64_t value = TComboSet::Binomial(r, n);
+      ASSERT_EQ(value, TComboSet::Binomial(n - r, n)) << "C(" << n << ", " << r << ") and its mirror";
+      if (exact >= kTwoTo63) {
+        ASSERT_EQ(value, -1) << "C(" << n << ", " << r << ") cannot be held";
+        break;
+      }
+      const Wide got = static_cast<Wide>(value);
+      if (got != exact) {
+        offValues.emplace(n, r, got > exact ? 1 : -1);
+        smallestOff = std::min(smallestOff, exact);
+        ASSERT_TRUE(got == exact + 1 || got + 1 == exact) << "C(" << n << ", " << r << ") off by more than one";
+      }
+    }
+  }
+  std::set<std::tuple<int, int, int>> expected;
+  for (const auto& rounded : oracle::roundedBinomials()) expected.emplace(rounded.n, rounded.r, rounded.offset);
+  EXPECT_EQ(offValues, expected);
+  EXPECT_TRUE(smallestOff == exactBinomial(65, 30)) << "every value below C(65, 30) is exact";
+
+  const std::set<std::pair<int, int>> roundedUp = {{122, 15},  {242, 11},  {842, 8},   {860, 8},
+                                                   {1664, 7}, {1682, 7}, {1700, 7}, {1718, 7}};
+  std::set<std::pair<int, int>> up;
+  for (const auto& [n, r, offset] : offValues) {
+    if (offset > 0) up.emplace(n, r);
+  }
+  EXPECT_EQ(up, roundedUp);
+}
+
+struct BinomialCase {
+  std::int32_t r;
+  std::int32_t n;
+  std::int64_t binomial;
+  std::int64_t orZero;
+};
+
+void PrintTo(const BinomialCase& c, std::ostream* os) { *os << "C" << c.n << "_" << c.r; }
+
+class BinomialFigures : public testing::TestWithParam<BinomialCase> {};
+
+TEST_P(BinomialFigures, GiveTheStatedValues) {
+  const BinomialCase& c = GetParam();
+  EXPECT_EQ(TComboSet::Binomial(c.r, c.n), c.binomial);
+  EXPECT_EQ(TComboSet::BinomialOrZero(c.r, c.n), c.orZero);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BinomialFigures,
+    testing::Values(BinomialCase{32, 64, 1832624140942590534, 1832624140942590534},
+                    BinomialCase{30, 65, 3009106305270645215, 3009106305270645215},  // one below
+                    BinomialCase{15, 122, 6156937298378625265, 6156937298378625265},  // one above
+                    BinomialCase{4, 65535, 768497061427625985, 768497061427625985},
+                    BinomialCase{5, 3, 1, 0}, BinomialCase{3, 3, 1, 1}, BinomialCase{0, 7, 1, 1},
+                    BinomialCase{0, 0, 1, 0}, BinomialCase{1, 0, 1, 0}, BinomialCase{2, -4, 1, 0},
+                    BinomialCase{25, 71, -1, -1}, BinomialCase{100, 199, -1, -1},
+                    BinomialCase{32767, 65535, -1, -1},  // the product itself overflows
+                    BinomialCase{1000000000, 2000000000, -1, -1},
+                    BinomialCase{INT32_MAX - 1, INT32_MAX, INT32_MAX, INT32_MAX}));
+
+TEST(FactorialTest, TableForTwoToTwentyAndOneElsewhere) {
+  Wide product = 1;
+  for (int r = 0; r <= 25; ++r) {
+    if (r >= 2) product *= static_cast<Wide>(r);
+    const std::int64_t expected = (r >= 2 && r <= 20) ? static_cast<std::int64_t>(product) : 1;
+    EXPECT_EQ(TComboSet::Factorial(r), expected) << r << "!";
+  }
+  EXPECT_EQ(TComboSet::Factorial(20), 2432902008176640000);
+  EXPECT_EQ(TComboSet::Factorial(-1), 1);
+  EXPECT_EQ(TComboSet::Factorial(INT32_MIN), 1);
+  EXPECT_EQ(TComboSet::Factorial(INT32_MAX), 1);
+}
+
+// n!/(n-r)! exactly, or -1 once it reaches 2^63 (every r above 20 does).
+TEST(PermCountTest, ExactOrOutOfRange) {
+  for (int n = 0; n <= 100; ++n) {
+    for (int r = 0; r <= std::min(n, 30); ++r) {
+      EXPECT_EQ(TComboSet::PermCount(r, n), asCount(oracle::exactPermutations(n, r))) << r << " of " << n;
+    }
+  }
+  EXPECT_EQ(TComboSet::PermCount(20, 20), 2432902008176640000);
+  EXPECT_EQ(TComboSet::PermCount(21, 21), -1);
+  EXPECT_EQ(TComboSet::PermCount(25, 30), -1);
+  EXPECT_EQ(TComboSet::PermCount(10, 100), -1);
+  EXPECT_EQ(TComboSet::PermCount(INT32_MAX, INT32_MAX), -1);
+}
+
+// Exact below 2^53; above that the extended-precision logarithm and
+// exponential may leave a few units, far below the resolution of a double.
+TEST(RepPermCountTest, ExactBelowTwoTo53AndCloseUpTo2To63) {
+  const Wide twoTo53 = Wide{1} << 53;
+  for (int n = 2; n <= 65535; ++n) {
+    Wide exact = 1;
+    for (int r = 0;; ++r) {
+      const std::int64_t value = TComboSet::RepPermCount(r, n);
+      if (exact >= kTwoTo63) {
+        ASSERT_EQ(value, -1) << n << "^" << r;
+        break;
+      }
+      if (exact < twoTo53) {
+        ASSERT_TRUE(static_cast<Wide>(value) == exact) << n << "^" << r;
+      } else {
+        const Wide got = static_cast<Wide>(value);
+        const Wide difference = got > exact ? got - exact : exact - got;
+        ASSERT_TRUE(difference <= (exact >> 56)) << n << "^" << r << " off by " << static_cast<std::int64_t>(difference);
+      }
+      exact *= static_cast<Wide>(n);
+    }
+  }
+}
+
+struct PowerCase {
+  std::int32_t r;
+  std::int32_t n;
+  std::int64_t count;
+};
+
+void PrintTo(const PowerCase& c, std::ostream* os) { *os << c.n << "_pow_" << c.r; }
+
+class RepPermCountFigures : public testing::TestWithParam<PowerCase> {};
+
+TEST_P(RepPermCountFigures, GiveTheStatedValues) {
+  const PowerCase& c = GetParam();
+  EXPECT_EQ(TComboSet::RepPermCount(c.r, c.n), c.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RepPermCountFigures,
+                         testing::Values(PowerCase{6, 6, 46656}, PowerCase{0, 7, 1}, PowerCase{3, 0, 1},
+                                         PowerCase{65535, 1, 1}, PowerCase{52, 2, 4503599627370496},
+                                         PowerCase{64, 2, -1},   // 2^64 cannot be held
+                                         PowerCase{100, 100, -1},
+                                         PowerCase{63, 2, -1},   // 2^63 itself, rounded below 2^63
+                                         PowerCase{21, 8, -1},   // 8^21 = 2^63 likewise
+                                         PowerCase{10, 100, -1}, PowerCase{INT32_MAX, 2, -1},
+                                         PowerCase{5, -3, -1}));
+
+TEST(RepComboCountTest, IsTheBinomialOfNPlusRMinusOne) {
+  for (int n = 1; n <= 100; ++n) {
+    for (int r = 0; r <= 100; ++r) {
+      EXPECT_EQ(TComboSet::RepComboCount(r, n), oracle::specifiedBinomial(n + r - 1, r)) << r << " over " << n;
+    }
+  }
+  EXPECT_EQ(TComboSet::RepComboCount(10, 100), 42634215112710);  // C(109, 10)
+  EXPECT_EQ(TComboSet::RepComboCount(3, 0), 1);
+  EXPECT_EQ(TComboSet::RepComboCount(INT32_MAX, INT32_MAX), -1);
+}
+
+TEST(CountForTest, EachKindUsesItsFamilysCount) {
+  const std::int64_t threeOfFive[12] = {10, 60, 10, 60, 10, 10, 125, 125, 125, 35, 35, 35};
+  // r above n: the binomial's 1, times 5! in the permutation kinds.
+  const std::int64_t fiveOfThree[12] = {1, 120, 1, 120, 1, 1, 243, 243, 243, 21, 21, 21};
+  for (int kind = 0; kind < 256; ++kind) {
+    const auto k = static_cast<TComboKind>(kind);
+    EXPECT_EQ(TComboSet::CountFor(3, 5, k), kind < 12 ? threeOfFive[kind] : 0) << "kind " << kind;
+    EXPECT_EQ(TComboSet::CountFor(5, 3, k), kind < 12 ? fiveOfThree[kind] : 0) << "kind " << kind;
+  }
+}
+
+struct ValidityCase {
+  std::int32_t r;
+  std::int32_t n;
+  int kind;
+  bool valid;
+};
+
+void PrintTo(const ValidityCase& c, std::ostream* os) { *os << "r" << c.r << "_n" << c.n << "_kind" << c.kind; }
+
+class ConfigIsValidTable : public testing::TestWithParam<ValidityCase> {};
+
+TEST_P(ConfigIsValidTable, AcceptsExactlyServableShapes) {
+  const ValidityCase& c = GetParam();
+  EXPECT_EQ(TComboSet::ConfigIsValid(c.r, c.n, static_cast<TComboKind>(c.kind)), c.valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ConfigIsValidTable,
+                         testing::Values(ValidityCase{3, 5, 0, true}, ValidityCase{5, 3, 0, false},
+                                         ValidityCase{5, 3, 6, true}, ValidityCase{0, 5, 1, false},
+                                         ValidityCase{3, 0, 9, false}, ValidityCase{5, 5, 2, true},
+                                         ValidityCase{5, 3, 11, true}, ValidityCase{5, 3, 5, false},
+                                         ValidityCase{3, 5, 12, true}, ValidityCase{5, 3, 12, false},
+                                         ValidityCase{-1, 5, 6, false}, ValidityCase{1, -5, 6, false}));
+
+struct RankCase {
+  std::int32_t r;
+  std::int32_t n;
+  std::int64_t rank;
+  int kind;
+  bool valid;
+};
+
+void PrintTo(const RankCase& c, std::ostream* os) { *os << "r" << c.r << "_n" << c.n << "_rank" << c.rank << "_kind" << c.kind; }
+
+class RankIsValidTable : public testing::TestWithParam<RankCase> {};
+
+TEST_P(RankIsValidTable, AcceptsOneToTheCount) {
+  const RankCase& c = GetParam();
+  EXPECT_EQ(TComboSet::RankIsValid(c.r, c.n, c.rank, static_cast<TComboKind>(c.kind)), c.valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RankIsValidTable,
+    testing::Values(RankCase{3, 5, 1, 0, true}, RankCase{3, 5, 10, 0, true}, RankCase{3, 5, 11, 0, false},
+                    RankCase{3, 5, 0, 0, false}, RankCase{3, 5, -1, 4, false}, RankCase{3, 5, INT64_MIN, 6, false},
+                    RankCase{3, 5, INT64_MAX, 6, false}, RankCase{5, 3, 243, 6, true}, RankCase{5, 3, 244, 8, false},
+                    RankCase{5, 3, 21, 11, true}, RankCase{5, 3, 1, 0, false}, RankCase{3, 5, 1, 12, false},
+                    RankCase{3, 5, 1, 255, false}, RankCase{0, 5, 1, 1, false}, RankCase{6, 6, 720, 1, true},
+                    RankCase{6, 6, 721, 3, false}, RankCase{6, 6, 4294967297, 1, false},
+                    RankCase{12, 40, 4294967297, 0, true}, RankCase{12, 40, 5586853480, 5, true},
+                    RankCase{12, 40, 5586853481, 2, false},
+                    // counts that cannot be held refuse every rank
+                    RankCase{21, 21, 1, 1, false}, RankCase{64, 2, 1, 6, false}, RankCase{63, 2, 1, 8, false},
+                    RankCase{25, 71, 1, 0, false}, RankCase{100, 100, 1, 9, false}));
+
+}  // namespace

@@ -1,0 +1,346 @@
+// Selection by rank: the named ranks, refusals and what they leave behind,
+// large ranks, and the counts that the rounding puts off by one.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ComboOracle.h"
+#include "UcomboV2/UcomboV2.h"
+
+namespace {
+
+using oracle::Arrangement;
+using oracle::selectedOf;
+using oracle::Wide;
+
+Arrangement digits(const std::string& text) {
+  Arrangement values;
+  for (char digit : text) values.push_back(digit - '0');
+  return values;
+}
+
+struct NamedRank {
+  int kind;
+  std::int64_t rank;
+  std::string arrangement;
+};
+
+void PrintTo(const NamedRank& c, std::ostream* os) { *os << "kind" << c.kind << "_rank" << c.rank; }
+
+class SixOfSixRanks : public testing::TestWithParam<NamedRank> {};
+
+TEST_P(SixOfSixRanks, SelectTheListedOrder) {
+  const NamedRank& row = GetParam();
+  TComboSet set;
+  set.Configure(6, 6, static_cast<TComboKind>(row.kind));
+  ASSERT_TRUE(set.SeekRank(row.rank));
+  EXPECT_EQ(selectedOf(set), digits(row.arrangement));
+  EXPECT_TRUE(oracle::flagsMatchSelection(set));
+}
+
+std::vector<NamedRank> sixOfSixRows() {
+  const std::vector<std::pair<std::int64_t, std::string>> ranks = {
+      {1, "123456"},   {2, "123465"},   {120, "165432"}, {121, "213456"},
+      {360, "365421"}, {361, "412356"}, {719, "654312"}, {720, "654321"}};
+  std::vector<NamedRank> rows;
+  for (const auto& [rank, text] : ranks) {
+    rows.push_back({ckLexPerms, rank, text});
+    rows.push_back({ckLexPermsDesc, 721 - rank, text});
+  }
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SixOfSixRanks, testing::ValuesIn(sixOfSixRows()));
+
+class ThreeOfFiveRanks : public testing::TestWithParam<NamedRank> {};
+
+TEST_P(ThreeOfFiveRanks, SelectTheListedArrangement) {
+  const NamedRank& row = GetParam();
+  TComboSet set;
+  set.Configure(3, 5, static_cast<TComboKind>(row.kind));
+  ASSERT_TRUE(set.SeekRank(row.rank));
+  EXPECT_EQ(selectedOf(set), digits(row.arrangement));
+}
+
+std::vector<NamedRank> threeOfFiveRows() {
+  const std::vector<std::pair<std::vector<int>, std::vector<std::pair<std::int64_t, std::string>>>> lists = {
+      {{0}, {{1, "123"}, {2, "124"}, {5, "135"}, {9, "245"}, {10, "345"}}},
+      {{2}, {{1, "345"}, {2, "245"}, {5, "145"}, {9, "124"}, {10, "123"}}},
+      {{4}, {{1, "123"}, {2, "124"}, {5, "125"}, {9, "245"}, {10, "345"}}},
+      {{5}, {{1, "345"}, {2, "245"}, {5, "135"}, {9, "124"}, {10, "123"}}},
+      {{1}, {{1, "123"}, {2, "124"}, {30, "325"}, {59, "542"}, {60, "543"}}},
+      {{3}, {{1, "543"}, {2, "542"}, {30, "341"}, {59, "124"}, {60, "123"}}},
+      {{6, 7}, {{1, "111"}, {2, "112"}, {62, "332"}, {124, "554"}, {125, "555"}}},
+      {{8}, {{1, "555"}, {2, "554"}, {62, "334"}, {124, "112"}, {125, "111"}}},
+      {{9, 10}, {{1, "111"}, {2, "112"}, {17, "223"}, {34, "455"}, {35, "555"}}},
+      {{11}, {{1, "555"}, {2, "455"}, {17, "225"}, {34, "112"}, {35, "111"}}},
+  };
+  std::vector<NamedRank> rows;
+  for (const auto& [kinds, ranks] : lists) {
+    for (int kind : kinds) {
+      for (const auto& [rank, text] : ranks) rows.push_back({kind, rank, text});
+    }
+  }
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ThreeOfFiveRanks, testing::ValuesIn(threeOfFiveRows()));
+
+TEST(OnePositionRanks, RankKIsValueKOrItsMirror) {
+  for (int kind = 0; kind < 12; ++kind) {
+    const bool descending = oracle::infoOf(static_cast<TComboKind>(kind)).descending;
+    TComboSet set;
+    set.Configure(1, 5, static_cast<TComboKind>(kind));
+    for (std::int64_t k = 1; k <= 5; ++k) {
+      ASSERT_TRUE(set.SeekRank(k)) << "kind " << kind << ", rank " << k;
+      EXPECT_EQ(set.Selected[1], descending ? 6 - k : k) << "kind " << kind << ", rank " << k;
+    }
+    EXPECT_FALSE(set.SeekRank(6)) << "kind " << kind;
+  }
+}
+
+// What a refused rank leaves: the combination kinds clear Selected (and the
+// set then has nothing to step from); the others change nothing at all.
+enum class Leftover { Cleared, Unchanged };
+
+Leftover leftoverOf(int kind) {
+  switch (kind) {
+    case 0: case 2: case 4: case 5: case 9: case 10: case 11: return Leftover::Cleared;
+    default: return Leftover::Unchanged;
+  }
+}
+
+std::vector<std::int64_t> refusedRanks(std::int64_t total) {
+  return {0, -1, INT64_MIN, total + 1, 4294967297, INT64_MAX};
+}
+
+void expectRefusal(TComboSet& set, std::int64_t rank, int kind) {
+  SCOPED_TRACE("kind " + std::to_string(kind) + ", rank " + std::to_string(rank));
+  const TComboSet before = set;
+  TComboSet untouched = set;
+  ASSERT_FALSE(set.SeekRank(rank));
+  EXPECT_EQ(set.R, before.R);
+  EXPECT_EQ(set.N, before.N);
+  EXPECT_EQ(set.Total, before.Total);
+  EXPECT_EQ(set.Kind, before.Kind);
+  EXPECT_TRUE(std::equal(before.Used, before.Used + 102, set.Used));
+  if (leftoverOf(kind) == Leftover::Cleared) {
+    EXPECT_TRUE(oracle::allZero(set.Selected));
+    for (int call = 0; call < 3; ++call) EXPECT_FALSE(set.NextArrangement());
+    EXPECT_TRUE(oracle::allZero(set.Selected));
+  } else {
+    EXPECT_TRUE(oracle::sameState(set, before));
+    // The walk goes on as if the refused call had not been made.
+    for (int call = 0; call < 3; ++call) {
+      EXPECT_EQ(set.NextArrangement(), untouched.NextArrangement());
+      EXPECT_TRUE(oracle::sameState(set, untouched));
+    }
+  }
+}
+
+TEST(RefusedRanks, FromBeforeFirstFromMidWalkAndFromTheEnd) {
+  for (int kind = 0; kind <= 12; ++kind) {
+    const auto k = static_cast<TComboKind>(kind);
+    TComboSet set;
+    set.Configure(3, 5, k);
+    for (std::int64_t rank : refusedRanks(set.Total)) {
+      for (int steps : {0, 4, 200}) {
+        set.Configure(3, 5, k);
+        for (int step = 0; step < steps; ++step) set.NextArrangement();
+        expectRefusal(set, rank, kind);
+      }
+    }
+    // After a refusal an accepted rank is served as usual.
+    if (kind < 12) {
+      ASSERT_TRUE(set.SeekRank(2)) << "kind " << kind;
+      const Arrangement second = selectedOf(set);
+      set.Configure(3, 5, k);
+      set.NextArrangement();
+      set.NextArrangement();
+      EXPECT_EQ(selectedOf(set), second) << "kind " << kind;
+    }
+  }
+}
+
+TEST(RefusedRanks, SixOfSixRightAfterConfigureLeavesTheBeforeFirstState) {
+  for (std::int64_t rank : {std::int64_t{0}, std::int64_t{-1}, std::int64_t{721}}) {
+    TComboSet set;
+    set.Configure(6, 6, ckLexPerms);
+    const TComboSet before = set;
+    EXPECT_FALSE(set.SeekRank(rank));
+    EXPECT_TRUE(oracle::sameState(set, before));
+    EXPECT_EQ(selectedOf(set), (Arrangement{0, 6, 5, 4, 3, 2}));
+  }
+}
+
+// Ranks of 2^31 and more are served like any other.
+struct LargeRankConfig {
+  int r;
+  int n;
+  int kind;
+};
+
+void PrintTo(const LargeRankConfig& c, std::ostream* os) { *os << "r" << c.r << "_n" << c.n << "_kind" << c.kind; }
+
+class LargeRanks : public testing::TestWithParam<LargeRankConfig> {};
+
+TEST_P(LargeRanks, SelectTheArrangementOfExactlyThatRank) {
+  const LargeRankConfig& c = GetParam();
+  TComboSet set;
+  set.Configure(static_cast<std::uint16_t>(c.r), static_cast<std::uint16_t>(c.n), static_cast<TComboKind>(c.kind));
+  const Wide exact = oracle::exactCount(c.r, c.n, set.Kind);
+  ASSERT_TRUE(static_cast<Wide>(set.Total) == exact);
+  for (std::int64_t rank : {std::int64_t{2147483648}, std::int64_t{2147483649}, std::int64_t{4294967297},
+                            set.Total / 2, set.Total - 1, set.Total}) {
+    ASSERT_TRUE(set.SeekRank(rank)) << rank;
+    const Arrangement got = selectedOf(set);
+    EXPECT_TRUE(oracle::isArrangement(got, c.n, set.Kind)) << rank;
+    EXPECT_TRUE(oracle::rankOf(got, c.n, set.Kind, exact) == static_cast<Wide>(rank)) << rank;
+  }
+  EXPECT_FALSE(set.SeekRank(set.Total + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LargeRanks,
+    testing::Values(LargeRankConfig{12, 40, 0}, LargeRankConfig{12, 40, 2}, LargeRankConfig{12, 40, 4},
+                    LargeRankConfig{12, 40, 5}, LargeRankConfig{20, 20, 1}, LargeRankConfig{20, 20, 3},
+                    LargeRankConfig{16, 22, 1}, LargeRankConfig{4, 65535, 0}, LargeRankConfig{4, 65535, 2},
+                    LargeRankConfig{4, 65535, 4}, LargeRankConfig{4, 65535, 5}, LargeRankConfig{8, 100, 6},
+                    LargeRankConfig{8, 100, 7}, LargeRankConfig{8, 100, 8}, LargeRankConfig{10, 100, 9},
+                    LargeRankConfig{10, 100, 10}, LargeRankConfig{10, 100, 11}, LargeRankConfig{12, 60, 11}));
+
+// The fourteen binomials that the rounding puts one off, in every kind of
+// plain combinations. The counts stay as computed; a rank whose arrangement
+// would lie beyond the true count is refused.
+class RoundedBinomialSets : public testing::TestWithParam<oracle::RoundedBinomial> {};
+
+TEST_P(RoundedBinomialSets, ServeEveryRankWithinTheTrueCountAndRefuseTheOneBeyond) {
+  const oracle::RoundedBinomial& rounded = GetParam();
+  for (int kind : {ckLexCombos, ckLexCombosDesc, ckColexCombos, ckColexCombosDesc}) {
+    const auto k = static_cast<TComboKind>(kind);
+    const bool descending = oracle::infoOf(k).descending;
+    TComboSet set;
+    set.Configure(static_cast<std::uint16_t>(rounded.r), static_cast<std::uint16_t>(rounded.n), k);
+    const Wide exact = oracle::exactBinomial(rounded.n, rounded.r);
+    ASSERT_EQ(set.Total, static_cast<std::int64_t>(exact) + rounded.offset);
+    const std::int64_t total = set.Total;
+    for (std::int64_t rank : {std::int64_t{1}, std::int64_t{2}, std::int64_t{3}, total / 2, total - 1, total}) {
+      SCOPED_TRACE("kind " + std::to_string(kind) + ", rank " + std::to_string(rank));
+      const std::int64_t ascending = descending ? total - rank + 1 : rank;
+      if (static_cast<Wide>(ascending) > exact) {
+        EXPECT_FALSE(set.SeekRank(rank));
+        EXPECT_TRUE(oracle::allZero(set.Selected));
+        EXPECT_FALSE(set.NextArrangement());
+        EXPECT_TRUE(oracle::allZero(set.Selected));
+        continue;
+      }
+      ASSERT_TRUE(set.SeekRank(rank));
+      const Arrangement got = selectedOf(set);
+      ASSERT_TRUE(oracle::isArrangement(got, rounded.n, k));
+      EXPECT_TRUE(oracle::rankOf(got, rounded.n, k, static_cast<Wide>(total)) == static_cast<Wide>(rank));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RoundedBinomialSets, testing::ValuesIn(oracle::roundedBinomials()),
+                         [](const testing::TestParamInfo<oracle::RoundedBinomial>& info) {
+                           return "C" + std::to_string(info.param.n) + "_" + std::to_string(info.param.r);
+                         });
+
+// The eight counts one above the truth: as written, the extreme rank would
+// run past n (kinds 0 and 2 never ending, kinds 4 and 5 repeating a value).
+class RoundedUpBinomialSets : public testing::TestWithParam<oracle::RoundedBinomial> {};
+
+TEST_P(RoundedUpBinomialSets, RefuseTheExtremeRankAndServeTheOthers) {
+  const oracle::RoundedBinomial& rounded = GetParam();
+  ASSERT_EQ(rounded.offset, 1);
+  const int r = rounded.r;
+  const int n = rounded.n;
+  Arrangement first(r);
+  Arrangement last(r);
+  for (int i = 0; i < r; ++i) {
+    first[i] = i + 1;
+    last[i] = n - r + 1 + i;
+  }
+  for (int kind : {ckLexCombos, ckColexCombos}) {
+    TComboSet set;
+    set.Configure(static_cast<std::uint16_t>(r), static_cast<std::uint16_t>(n), static_cast<TComboKind>(kind));
+    EXPECT_FALSE(set.SeekRank(set.Total)) << "kind " << kind;
+    ASSERT_TRUE(set.SeekRank(set.Total - 1));
+    EXPECT_EQ(selectedOf(set), last) << "kind " << kind;
+    EXPECT_FALSE(set.NextArrangement()) << "kind " << kind;
+  }
+  for (int kind : {ckLexCombosDesc, ckColexCombosDesc}) {
+    TComboSet set;
+    set.Configure(static_cast<std::uint16_t>(r), static_cast<std::uint16_t>(n), static_cast<TComboKind>(kind));
+    EXPECT_FALSE(set.SeekRank(1)) << "kind " << kind;
+    ASSERT_TRUE(set.SeekRank(2));
+    EXPECT_EQ(selectedOf(set), last) << "kind " << kind;
+    ASSERT_TRUE(set.SeekRank(set.Total));
+    EXPECT_EQ(selectedOf(set), first) << "kind " << kind;
+    EXPECT_FALSE(set.NextArrangement()) << "kind " << kind;
+  }
+}
+
+std::vector<oracle::RoundedBinomial> roundedUp() {
+  std::vector<oracle::RoundedBinomial> up;
+  for (const auto& rounded : oracle::roundedBinomials()) {
+    if (rounded.offset > 0) up.push_back(rounded);
+  }
+  return up;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RoundedUpBinomialSets, testing::ValuesIn(roundedUp()),
+                         [](const testing::TestParamInfo<oracle::RoundedBinomial>& info) {
+                           return "C" + std::to_string(info.param.n) + "_" + std::to_string(info.param.r);
+                         });
+
+// Powers of 2^53 and more come from the extended-precision logarithm and
+// exponential and may be a few units off; the selected digits stay exact and
+// a rank beyond the true power is refused without changing anything.
+struct PowerConfig {
+  int r;
+  int n;
+};
+
+void PrintTo(const PowerConfig& c, std::ostream* os) { *os << c.n << "_pow_" << c.r; }
+
+class RoundedPowerSets : public testing::TestWithParam<PowerConfig> {};
+
+TEST_P(RoundedPowerSets, DigitsAreExactAndRanksBeyondTheTruePowerRefused) {
+  const PowerConfig& c = GetParam();
+  const Wide exact = oracle::exactPower(c.n, c.r);
+  for (int kind : {ckRepPerms, ckRepPerms2, ckRepPermsDesc}) {
+    const auto k = static_cast<TComboKind>(kind);
+    const bool descending = kind == ckRepPermsDesc;
+    TComboSet set;
+    set.Configure(static_cast<std::uint16_t>(c.r), static_cast<std::uint16_t>(c.n), k);
+    const std::int64_t total = set.Total;
+    for (std::int64_t rank : {std::int64_t{1}, std::int64_t{2}, std::int64_t{9007199254740993}, total - 1, total}) {
+      SCOPED_TRACE("kind " + std::to_string(kind) + ", rank " + std::to_string(rank));
+      const std::int64_t ascending = descending ? total - rank + 1 : rank;
+      const TComboSet before = set;
+      if (static_cast<Wide>(ascending) > exact) {
+        EXPECT_FALSE(set.SeekRank(rank));
+        EXPECT_TRUE(oracle::sameState(set, before));
+        continue;
+      }
+      ASSERT_TRUE(set.SeekRank(rank));
+      const Arrangement got = selectedOf(set);
+      ASSERT_TRUE(oracle::isArrangement(got, c.n, k));
+      EXPECT_TRUE(oracle::rankOf(got, c.n, k, static_cast<Wide>(total)) == static_cast<Wide>(rank));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RoundedPowerSets,
+                         testing::Values(PowerConfig{9, 100}, PowerConfig{27, 5}, PowerConfig{62, 2},
+                                         PowerConfig{10, 78}, PowerConfig{61, 2}, PowerConfig{39, 3}));
+
+}  // namespace
