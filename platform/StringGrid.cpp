@@ -144,7 +144,11 @@ void StringGrid::drawCell(QPainter& painter, const QRect& rect, const QModelInde
   }
 }
 
-void StringGrid::storeEditorText(QWidget* editor) { commitData(editor); }
+// The editor changes its text before the grid knows it (while it is set up)
+// and after it has left its cell; only the open editor's text is stored.
+void StringGrid::storeEditorText(QWidget* editor) {
+  if (editor == this->editor()) commitData(editor);
+}
 
 void StringGrid::leaveEditorForNextControl(QWidget* editor, bool forward) {
   commitData(editor);

@@ -1,0 +1,158 @@
+// Solve and Create pressed as a player presses them: what the memo, the entry
+// column and the tallies show afterwards, checked against an oracle that
+// tries all 720 orders on its own.
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include "ModalBoxCloser.h"
+#include "PuzzleOracle.h"
+#include "PlatformNoise.h"
+#include "WindowFixture.h"
+#include "platform/Memo.h"
+
+namespace {
+
+OraclePuzzle PuzzleOnShow(TForm1& form) {
+  OraclePuzzle shown;
+  platform::StringGrid& stacks = *driver::Grid(form, "StringGrid1");
+  platform::StringGrid& counts = *driver::Grid(form, "StringGrid2");
+  for (int column = 0; column < 4; ++column) {
+    for (int row = 0; row < 6; ++row) shown.stacks[column] += stacks.cell(column, row);
+    shown.inOrder[column] = counts.cell(column, 0).toInt();
+    shown.reversed[column] = counts.cell(column, 1).toInt();
+  }
+  return shown;
+}
+
+QStringList MemoLines(TForm1& form) { return driver::Find<platform::Memo>(form, "Memo1")->lines(); }
+
+void Press(TForm1& form, const char* button) { driver::Click(form, *driver::Find<QPushButton>(form, button)); }
+
+QString Letters(const QString& column) { return QString(column).remove(QLatin1Char('|')); }
+
+// The memo a Solve should leave: the solution lines and, in the test build, the time.
+void CompareSolveMemo(const QStringList& lines, const QStringList& solutions) {
+  QStringList expected;
+  for (qsizetype i = 0; i < solutions.size(); ++i) {
+    expected.append(QStringLiteral("Solution #%1=%2").arg(i + 1).arg(solutions[i]));
+  }
+  if constexpr (TestBuild) {
+    QCOMPARE(lines.size(), expected.size() + 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^Time: \\d+\\.\\d\\d ms$")).match(lines.back()).hasMatch(),
+             qPrintable(lines.back()));
+    QCOMPARE(lines.mid(0, expected.size()), expected);
+  } else {
+    QCOMPARE(lines, expected);
+  }
+}
+
+}  // namespace
+
+class SolveCreateTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() { DropOffscreenPlatformNoise(); }
+  void init() { RestoreBuiltInCounts(); }
+
+  void solveTheBuiltInPuzzle();
+  void solvingTwiceListsTheSameOnce();
+  void createLeavesABlankStartWithOneSolution();
+  void createdPuzzleIsSolvedAndCongratulated();
+  void createAfterTyping();
+  void createTwiceReplacesThePuzzle();
+};
+
+void SolveCreateTest::solveTheBuiltInPuzzle() {
+  ModalBoxCloser closer;
+  TForm1 form;
+  SHOW_FORM(form);
+  Press(form, "SolveBtn");
+  CompareSolveMemo(MemoLines(form), OracleSolutions(BuiltInOraclePuzzle()));
+  CompareSolveMemo(MemoLines(form), {QStringLiteral("BDAFEC")});
+  QCOMPARE(driver::Column(*driver::Grid(form, "Solutiongrid")), QStringLiteral("B|D|A|F|E|C"));
+  QCOMPARE(driver::Rows(*driver::Grid(form, "StringGrid3")), QStringLiteral("0 0 0 0/1 1 0 2"));
+  QVERIFY(closer.seen().isEmpty());  // writing the column is no typing
+}
+
+void SolveCreateTest::solvingTwiceListsTheSameOnce() {
+  TForm1 form;
+  SHOW_FORM(form);
+  Press(form, "SolveBtn");
+  Press(form, "SolveBtn");
+  CompareSolveMemo(MemoLines(form), {QStringLiteral("BDAFEC")});
+}
+
+void SolveCreateTest::createLeavesABlankStartWithOneSolution() {
+  ModalBoxCloser closer;
+  TForm1 form;
+  SHOW_FORM(form);
+  Press(form, "SolveBtn");  // leaves lines in the memo and letters in the column
+  platform::StringGrid& entry = *driver::Grid(form, "Solutiongrid");
+  const int rowBefore = entry.currentRow();
+  Press(form, "CreateBtn");
+  QVERIFY(MemoLines(form).isEmpty());
+  QCOMPARE(driver::Rows(*driver::Grid(form, "StringGrid3")), QStringLiteral("0 0 0 0/0 0 0 0"));
+  QTRY_COMPARE(driver::Column(entry), QStringLiteral(" | | | | | "));
+  QCOMPARE(entry.currentRow(), TestBuild ? (rowBefore + 1) % 6 : rowBefore);
+  QVERIFY(closer.seen().isEmpty());
+
+  const OraclePuzzle puzzle = PuzzleOnShow(form);
+  QCOMPARE(OracleSolutions(puzzle).size(), 1);
+  int targetSum = 0;
+  for (int stack = 0; stack < 4; ++stack) {
+    QCOMPARE(QStringList(puzzle.stacks[stack].split(QString())).filter(QRegularExpression("^[A-F]$")).size(), 6);
+    QVERIFY(puzzle.inOrder[stack] >= 0 && puzzle.reversed[stack] >= 0);
+    QVERIFY(puzzle.inOrder[stack] + puzzle.reversed[stack] <= 5);
+    targetSum += puzzle.inOrder[stack] + puzzle.reversed[stack];
+  }
+  QVERIFY(targetSum > 0);
+}
+
+void SolveCreateTest::createdPuzzleIsSolvedAndCongratulated() {
+  ModalBoxCloser closer;
+  TForm1 form;
+  SHOW_FORM(form);
+  Press(form, "CreateBtn");
+  const QStringList solutions = OracleSolutions(PuzzleOnShow(form));
+  QCOMPARE(solutions.size(), 1);
+  Press(form, "SolveBtn");
+  CompareSolveMemo(MemoLines(form), solutions);
+  platform::StringGrid& entry = *driver::Grid(form, "Solutiongrid");
+  QCOMPARE(Letters(driver::Column(entry)), solutions.front());
+  QCOMPARE(driver::Rows(*driver::Grid(form, "StringGrid3")), OracleTallies(PuzzleOnShow(form), solutions.front()));
+  QVERIFY(closer.seen().isEmpty());
+
+  Press(form, "CreateBtn");
+  const QString solution = OracleSolutions(PuzzleOnShow(form)).value(0);
+  driver::ClickCell(form, entry, 0, 0);
+  driver::TypeKeys(form, solution.toLower());
+  QCOMPARE(Letters(driver::Column(entry)), solution);
+  QCOMPARE(closer.seen().size(), 1);
+}
+
+void SolveCreateTest::createAfterTyping() {
+  TForm1 form;
+  SHOW_FORM(form);
+  platform::StringGrid& entry = *driver::Grid(form, "Solutiongrid");
+  driver::ClickCell(form, entry, 0, 0);
+  driver::TypeKeys(form, QStringLiteral("bdaf"));
+  Press(form, "CreateBtn");
+  QCOMPARE(entry.currentRow(), TestBuild ? 5 : 4);
+  QTRY_COMPARE(driver::Column(entry), QStringLiteral(" | | | | | "));
+  QCOMPARE(driver::Rows(*driver::Grid(form, "StringGrid3")), QStringLiteral("0 0 0 0/0 0 0 0"));
+}
+
+void SolveCreateTest::createTwiceReplacesThePuzzle() {
+  TForm1 form;
+  SHOW_FORM(form);
+  Press(form, "CreateBtn");
+  const OraclePuzzle first = PuzzleOnShow(form);
+  Press(form, "CreateBtn");
+  const OraclePuzzle second = PuzzleOnShow(form);
+  QVERIFY(first.stacks != second.stacks);
+  QCOMPARE(OracleSolutions(second).size(), 1);
+}
+
+QTEST_MAIN(SolveCreateTest)
+#include "SolveCreateTest.moc"

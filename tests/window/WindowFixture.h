@@ -1,0 +1,31 @@
+#pragma once
+// What every window test starts from: the built-in puzzle's counts restored
+// (Create overwrites the globals), a fixed random seed once the window has
+// seeded from the clock, and the window shown, active and painted.
+#include <QTest>
+#include <algorithm>
+
+#include "U_Brovik7.h"
+#include "WindowDriver.h"
+#include "platform/Random.h"
+#include "puzzle/BuiltInPuzzle.h"
+
+#ifdef BROVIK_TEST_BUILD
+inline constexpr bool TestBuild = true;
+#else
+inline constexpr bool TestBuild = false;
+#endif
+
+inline void RestoreBuiltInCounts() {
+  std::copy(std::begin(InitialInOrderCounts), std::end(InitialInOrderCounts), InOrderCounts);
+  std::copy(std::begin(InitialReversedCounts), std::end(InitialReversedCounts), ReversedCounts);
+}
+
+// Shows the window; on return the first activation has loaded the puzzle and
+// every grid has been drawn once.
+#define SHOW_FORM(form)                                                                     \
+  do {                                                                                      \
+    QVERIFY(driver::ShowAndActivate(form));                                                 \
+    platform::RandomSeed(20240601);                                                         \
+    QTRY_COMPARE(driver::Column(*driver::Grid(form, "Solutiongrid")), QStringLiteral(" | | | | | ")); \
+  } while (false)
