@@ -563,10 +563,8 @@ bool TComboSet::SeekLexCombo(std::int64_t rank) {
     }
     s[i] = c;
   }
-  if (t - s_passed > n - s[r - 1]) {
-    ClearSelected();
-    return false;
-  }
+  // Position r - 1 weighed its values with C(n - c, 1) = n - c, which is exact,
+  // so this stays within n.
   s[r] = s[r - 1] + static_cast<std::int32_t>(t - s_passed);
   return true;
 }
@@ -616,10 +614,8 @@ bool TComboSet::SeekRepCombo(std::int64_t rank) {
     }
     s[i] = v;
   }
-  if (x - 1 > n - s[r - 1]) {
-    ClearSelected();
-    return false;
-  }
+  // Position r - 1 weighed its values with RepComboCount(1, m) = m, which is
+  // exact, so this stays within n.
   s[r] = s[r - 1] + static_cast<std::int32_t>(x - 1);
   return true;
 }

@@ -182,6 +182,10 @@ const std::vector<RoundedBinomial>& roundedBinomials() {
   return table;
 }
 
+void PrintTo(const RoundedBinomial& rounded, std::ostream* os) {
+  *os << "C" << rounded.n << "_" << rounded.r << (rounded.offset > 0 ? "_up" : "_down");
+}
+
 std::int64_t specifiedBinomial(int n, int r) {
   if (n <= r) return 1;
   const int low = std::min(r, n - r);

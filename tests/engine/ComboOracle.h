@@ -4,6 +4,7 @@
 // their combinatorial definitions, exact counts in 128-bit integers.
 
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 #include "UcomboV2/UcomboV2.h"
@@ -57,6 +58,7 @@ struct RoundedBinomial {
   int offset;
 };
 const std::vector<RoundedBinomial>& roundedBinomials();
+void PrintTo(const RoundedBinomial& rounded, std::ostream* os);
 
 // Positions 1..R of the set.
 Arrangement selectedOf(const TComboSet& set);

@@ -301,6 +301,54 @@ INSTANTIATE_TEST_SUITE_P(Table, RoundedUpBinomialSets, testing::ValuesIn(rounded
                            return "C" + std::to_string(info.param.n) + "_" + std::to_string(info.param.r);
                          });
 
+// C(65, 30), C(65, 31) and C(65, 32) come one below the truth, also where they
+// are only partial counts of a set that can be counted exactly (C(66, r), for
+// instance). Selection there may shift by one, but every accepted rank must
+// still give an arrangement, and a rank that would run past n is refused.
+TEST(PartialCountsRoundedDown, SelectRealArrangementsOrRefuse) {
+  struct Config {
+    int r;
+    int n;
+    TComboKind kind;
+  };
+  std::vector<Config> configs;
+  for (int kind : {ckLexCombos, ckLexCombosDesc, ckColexCombos, ckColexCombosDesc}) {
+    for (int n : {66, 67}) {
+      for (int r = 1; r <= n; ++r) configs.push_back({r, n, static_cast<TComboKind>(kind)});
+    }
+  }
+  for (int kind : {ckRepCombos, ckRepCombos2, ckRepCombosDesc}) {
+    for (int top : {66, 67}) {
+      for (int r = 1; r <= 100; ++r) {
+        if (top - r + 1 >= 1 && top - r + 1 <= 100) configs.push_back({r, top - r + 1, static_cast<TComboKind>(kind)});
+      }
+    }
+  }
+  int refused = 0;
+  for (const Config& c : configs) {
+    TComboSet set;
+    set.Configure(static_cast<std::uint16_t>(c.r), static_cast<std::uint16_t>(c.n), c.kind);
+    if (set.Total < 1) continue;
+    const std::int64_t total = set.Total;
+    for (std::int64_t rank : {std::int64_t{1}, std::int64_t{2}, total / 2, total - 2, total - 1, total}) {
+      SCOPED_TRACE("kind " + std::to_string(int{c.kind}) + ", r " + std::to_string(c.r) + ", n " +
+                   std::to_string(c.n) + ", rank " + std::to_string(rank));
+      if (rank < 1) continue;
+      if (!set.SeekRank(rank)) {
+        ++refused;
+        EXPECT_TRUE(oracle::allZero(set.Selected));
+        continue;
+      }
+      const Arrangement got = selectedOf(set);
+      ASSERT_TRUE(oracle::isArrangement(got, c.n, c.kind));
+      const Wide found = oracle::rankOf(got, c.n, c.kind, static_cast<Wide>(total));
+      const Wide wanted = static_cast<Wide>(rank);
+      EXPECT_TRUE(found + 2 >= wanted && found <= wanted + 2);
+    }
+  }
+  EXPECT_GT(refused, 0) << "some extreme rank runs past n";
+}
+
 // Powers of 2^53 and more come from the extended-precision logarithm and
 // exponential and may be a few units off; the selected digits stay exact and
 // a rank beyond the true power is refused without changing anything.
