@@ -30,6 +30,9 @@ StringGrid::StringGrid(int columns, int rows, QWidget* parent)
   setWordWrap(false);
   setTabKeyNavigation(false);
   setAutoScroll(false);
+  // Text from an input method would reach the view and the editor without
+  // passing the key-press hook; with none, every character comes as a key.
+  setAttribute(Qt::WA_InputMethodEnabled, false);
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) setItem(row, column, new QTableWidgetItem());
   }
@@ -88,9 +91,6 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
   }
   QTableWidget::keyPressEvent(event);
 }
-
-// Typing must not move the current cell to a cell whose text starts with the key.
-void StringGrid::keyboardSearch(const QString&) {}
 
 void StringGrid::mousePressEvent(QMouseEvent* event) {
   currentAtPress_ = currentIndex();

@@ -61,7 +61,6 @@ public:
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void keyboardSearch(const QString& search) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

@@ -31,6 +31,7 @@ void StringGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 QWidget* StringGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
   auto* editor = new QLineEdit(parent);
   editor->setFrame(false);
+  editor->setAttribute(Qt::WA_InputMethodEnabled, false);
   editor->setFont(grid_.font());
   StringGrid* grid = &grid_;
   connect(editor, &QLineEdit::textChanged, grid, [grid, editor] { grid->storeEditorText(editor); });
