@@ -1,0 +1,16 @@
+#pragma once
+// Counts every allocation through the global operator new of this program, so
+// a benchmark can show that an operation allocates nothing.
+#include <cstdint>
+
+std::uint64_t AllocationCount();
+
+// The allocations made while the object lives.
+class TAllocationScope {
+public:
+  TAllocationScope() : Start(AllocationCount()) {}
+  std::uint64_t Count() const { return AllocationCount() - Start; }
+
+private:
+  std::uint64_t Start;
+};

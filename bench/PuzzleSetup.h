@@ -1,0 +1,28 @@
+#pragma once
+// Puzzles for the benchmarks: the built-in one, given stacks and targets, and
+// random ones whose targets come from a random hidden order.
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "puzzle/PairRule.h"
+#include "puzzle/PuzzleBoard.h"
+
+using TStackLetters = std::array<std::string, StackCount>;
+using TTargetCounts = std::array<std::int32_t, StackCount>;
+
+// Each puts the stacks on the board, the targets into the global count arrays
+// and on the board, and builds the rules.
+void ShowBuiltInPuzzle(TPairRules& rules, TPuzzleBoard& board);
+void ShowPuzzle(const TStackLetters& stacks, const TTargetCounts& inOrder, const TTargetCounts& reversed,
+                TPairRules& rules, TPuzzleBoard& board);
+void ShowRandomPuzzle(std::mt19937& random, TPairRules& rules, TPuzzleBoard& board);
+
+// Four stacks A B C D E F with every target 0: the orders in which no two
+// neighbouring letters of the alphabet stand next to each other, 90 of them.
+void ShowManySolutionPuzzle(TPairRules& rules, TPuzzleBoard& board);
+
+// Stacks A B C D E F throughout, stack 0 asking for all five pairs in order and
+// stack 1 for none: no order fits.
+void ShowUnsolvablePuzzle(TPairRules& rules, TPuzzleBoard& board);
