@@ -3,9 +3,7 @@
 // StringGrid3, the congratulation, and what the four grids draw.
 #include <QClipboard>
 #include <QImage>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include "ModalBoxCloser.h"
 #include "PuzzleOracle.h"

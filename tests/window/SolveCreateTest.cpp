@@ -3,6 +3,7 @@
 // tries all 720 orders on its own.
 #include <QPushButton>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "ModalBoxCloser.h"
 #include "PuzzleOracle.h"
@@ -101,7 +102,9 @@ void SolveCreateTest::createLeavesABlankStartWithOneSolution() {
   QCOMPARE(OracleSolutions(puzzle).size(), 1);
   int targetSum = 0;
   for (int stack = 0; stack < 4; ++stack) {
-    QCOMPARE(QStringList(puzzle.stacks[stack].split(QString())).filter(QRegularExpression("^[A-F]$")).size(), 6);
+    QString letters = puzzle.stacks[stack];
+    std::sort(letters.begin(), letters.end());
+    QCOMPARE(letters, QStringLiteral("ABCDEF"));
     QVERIFY(puzzle.inOrder[stack] >= 0 && puzzle.reversed[stack] >= 0);
     QVERIFY(puzzle.inOrder[stack] + puzzle.reversed[stack] <= 5);
     targetSum += puzzle.inOrder[stack] + puzzle.reversed[stack];
