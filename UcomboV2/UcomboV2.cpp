@@ -95,12 +95,12 @@ TComboSet* SharedComboSet = [] {
 
 std::int64_t TComboSet::Binomial(std::int32_t r, std::int32_t n) {
   if (n <= r) return 1;
-  const std::int64_t wide_n = n;
+  const std::int64_t wideN = n;
   std::int64_t k = r;
-  if (2 * k > wide_n) k = wide_n - r;
+  if (2 * k > wideN) k = wideN - r;
   long double p = 1;
   for (std::int64_t i = 1; i <= k; ++i) {
-    const std::int64_t m = wide_n - i + 1;
+    const std::int64_t m = wideN - i + 1;
     if (m % i == 0) {
       p *= static_cast<long double>(m / i);
     } else {
@@ -125,7 +125,7 @@ std::int64_t TComboSet::Factorial(std::int32_t r) {
 }
 
 std::int64_t TComboSet::PermCount(std::int32_t r, std::int32_t n) {
-  // The table ends at 20!, and every count with more positions exceeds 2^63.
+  // The table ends at 20!; more than 20 distinct positions exceed 2^63.
   if (r > 20) return kOutOfRange;
   const std::int64_t combinations = Binomial(r, n);
   if (combinations == kOutOfRange) return kOutOfRange;
@@ -209,6 +209,7 @@ void TComboSet::ClearArrays() {
   for (std::int32_t& value : Selected) value = 0;
 }
 
+// A cleared Selected holds no arrangement, so there is nothing to step on from.
 void TComboSet::ClearSelected() {
   for (std::int32_t& value : Selected) value = 0;
   Walking = false;
@@ -537,8 +538,9 @@ std::int64_t TComboSet::AscendingRank(std::int64_t rank) const {
   return traitsOf(Kind).descending ? Total - rank + 1 : rank;
 }
 
-// A count one above the truth (a rounded binomial) would otherwise carry the
-// extreme rank's digits past n, so each procedure below refuses such a rank.
+// Where a rounded binomial is one off the truth, as the count or as a partial
+// count, an extreme rank's digits would run past n (or repeat a value); the
+// procedures below refuse such a rank instead of looping or mis-selecting.
 
 bool TComboSet::SeekLexCombo(std::int64_t rank) {
   const bool ok = RankIsValid(R, N, rank, Kind);
@@ -548,15 +550,15 @@ bool TComboSet::SeekLexCombo(std::int64_t rank) {
   const std::int32_t r = R;
   const std::int32_t n = N;
   const std::int64_t t = AscendingRank(rank);
-  std::int64_t s_passed = 0;
+  std::int64_t passed = 0;
   for (std::int32_t i = 1; i < r; ++i) {
-    const std::int32_t last_value = n - r + i;
+    const std::int32_t lastValue = n - r + i;
     std::int32_t c = s[i - 1] + 1;
     for (;;) {
-      const std::int64_t with_c = BinomialOrZero(r - i, n - c);
-      if (with_c >= t - s_passed) break;
-      s_passed += with_c;
-      if (++c > last_value) {
+      const std::int64_t withValue = BinomialOrZero(r - i, n - c);
+      if (withValue >= t - passed) break;
+      passed += withValue;
+      if (++c > lastValue) {
         ClearSelected();
         return false;
       }
@@ -565,7 +567,7 @@ bool TComboSet::SeekLexCombo(std::int64_t rank) {
   }
   // Position r - 1 weighed its values with C(n - c, 1) = n - c, which is exact,
   // so this stays within n.
-  s[r] = s[r - 1] + static_cast<std::int32_t>(t - s_passed);
+  s[r] = s[r - 1] + static_cast<std::int32_t>(t - passed);
   return true;
 }
 
@@ -603,9 +605,9 @@ bool TComboSet::SeekRepCombo(std::int64_t rank) {
   for (std::int32_t i = 1; i < r; ++i) {
     std::int32_t v = s[i - 1];
     for (;;) {
-      const std::int64_t with_v = RepComboCount(r - i, m);
-      if (x <= with_v) break;
-      x -= with_v;
+      const std::int64_t withValue = RepComboCount(r - i, m);
+      if (x <= withValue) break;
+      x -= withValue;
       --m;
       if (++v > n) {
         ClearSelected();

@@ -11,7 +11,11 @@
 //   the set then has no arrangements: Total is 0, the arrays stay all 0, and
 //   NextArrangement and SeekRank return false.
 // - A count of 2^63 or more cannot be held. Every counting function then
-//   returns -1 (never a real count), so Total is -1 and every rank is refused.
+//   returns -1 (never a real count), so Total is -1 and every rank is refused;
+//   stepping still works, as the arrangements themselves fit.
+// - A few binomials of 2^61 and more come out one off (extended-precision
+//   rounding), and powers of 2^53 and more a few units off. Selection never
+//   yields a non-arrangement there: a rank beyond the true count is refused.
 // - Stepping runs only from a before-first state or an arrangement. With r or
 //   n of 0, on a set never configured, after the walk's end and after a
 //   refused rank that cleared Selected, NextArrangement returns false and
