@@ -186,7 +186,7 @@ void PrintTo(const RoundedBinomial& rounded, std::ostream* os) {
   *os << "C" << rounded.n << "_" << rounded.r << (rounded.offset > 0 ? "_up" : "_down");
 }
 
-std::int64_t specifiedBinomial(int n, int r) {
+std::int64_t roundedBinomial(int n, int r) {
   if (n <= r) return 1;
   const int low = std::min(r, n - r);
   const Wide exact = exactBinomial(n, low);

@@ -48,9 +48,9 @@ Wide exactCount(int r, int n, TComboKind kind);
 
 constexpr Wide kTwoTo63 = Wide{1} << 63;
 
-// The engine's specified binomial: exact, except the fourteen values that the
+// The binomial as the extended-precision product gives it: exact, except the fourteen values that the
 // extended-precision product rounds one off, and -1 from 2^63 on.
-std::int64_t specifiedBinomial(int n, int r);
+std::int64_t roundedBinomial(int n, int r);
 // The fourteen (n, r <= n/2) whose rounded binomial is off, with the offset.
 struct RoundedBinomial {
   int n;

@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RepPermCountFigures,
 TEST(RepComboCountTest, IsTheBinomialOfNPlusRMinusOne) {
   for (int n = 1; n <= 100; ++n) {
     for (int r = 0; r <= 100; ++r) {
-      EXPECT_EQ(TComboSet::RepComboCount(r, n), oracle::specifiedBinomial(n + r - 1, r)) << r << " over " << n;
+      EXPECT_EQ(TComboSet::RepComboCount(r, n), oracle::roundedBinomial(n + r - 1, r)) << r << " over " << n;
     }
   }
   EXPECT_EQ(TComboSet::RepComboCount(10, 100), 42634215112710);  // C(109, 10)
