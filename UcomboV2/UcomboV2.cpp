@@ -59,6 +59,9 @@ std::int64_t exactPower(std::int64_t n, std::int32_t r) {
   return power;
 }
 
+// Whether n to the power r is below 2^63 (any n of 0 or 1 is).
+bool powerIsHeld(std::int64_t n, std::int32_t r) { return n <= 1 || exactPower(n, r) != kOutOfRange; }
+
 constexpr std::int64_t kFactorials[21] = {
     1,
     1,
@@ -141,16 +144,16 @@ std::int64_t TComboSet::RepComboCount(std::int32_t r, std::int32_t n) {
 }
 
 // The value keeps the rounding of the extended-precision logarithm and
-// exponential: exact below 2^53, a few units off above. The range test is
-// exact, because that rounding puts 2^63 itself (2^63, 8^21) just below 2^63.
+// exponential: exact below 2^53, a few units off above. A power that cannot be
+// held gives 1, the function's own mark for it; the range test is exact,
+// because that rounding puts 2^63 itself (2^63, 8^21) just below 2^63.
 std::int64_t TComboSet::RepPermCount(std::int32_t r, std::int32_t n) {
   if (n == 0) return 1;
   const long double x = static_cast<long double>(r) * std::log(static_cast<long double>(n));
   // Negated comparisons also catch the NaN of a negative n.
-  if (!(x <= kMaxPowerExponent)) return kOutOfRange;
+  if (!(x <= kMaxPowerExponent)) return 1;
   const long double rounded = std::exp(x) + 0.5L;
-  if (!(rounded < kTwoTo63)) return kOutOfRange;
-  if (n >= 2 && exactPower(n, r) == kOutOfRange) return kOutOfRange;
+  if (!(rounded < kTwoTo63) || !powerIsHeld(n, r)) return 1;
   return static_cast<std::int64_t>(rounded);
 }
 
@@ -162,7 +165,8 @@ std::int64_t TComboSet::CountFor(std::int32_t r, std::int32_t n, TComboKind kind
     case Family::LexPerm:
       return PermCount(r, n);
     case Family::RepPerm:
-      return RepPermCount(r, n);
+      // RepPermCount's 1 for a power that cannot be held would pass for a count.
+      return powerIsHeld(n, r) ? RepPermCount(r, n) : kOutOfRange;
     case Family::RepCombo:
       return RepComboCount(r, n);
     case Family::None:

@@ -10,9 +10,11 @@
 // - Only R of at most 100 fits the arrays. A larger r is stored as given, but
 //   the set then has no arrangements: Total is 0, the arrays stay all 0, and
 //   NextArrangement and SeekRank return false.
-// - A count of 2^63 or more cannot be held. Every counting function then
-//   returns -1 (never a real count), so Total is -1 and every rank is refused;
-//   stepping still works, as the arrangements themselves fit.
+// - A count of 2^63 or more cannot be held. The counting functions then return
+//   -1 (never a real count), so Total is -1 and every rank is refused; stepping
+//   still works, as the arrangements themselves fit. RepPermCount alone keeps
+//   its 1 for such a power (and Factorial its 1 above 20!); CountFor turns
+//   that into -1.
 // - A few binomials of 2^61 and more come out one off (extended-precision
 //   rounding), and powers of 2^53 and more a few units off. Selection never
 //   yields a non-arrangement there: a rank beyond the true count is refused.
