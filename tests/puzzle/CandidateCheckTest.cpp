@@ -33,6 +33,8 @@ struct CheckCase {
   const char* shown;  // what the tally cells show afterwards
 };
 
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+
 class CheckTable : public BuiltInPuzzleTest, public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(CheckTable, ResultAndShownTallies) {

@@ -14,6 +14,8 @@ struct SolverCase {
   std::size_t expectedCount;  // besides the oracle, so a broken oracle cannot pass
 };
 
+void PrintTo(const SolverCase& c, std::ostream* os) { *os << c.name; }
+
 class SolverTable : public BuiltInPuzzleTest, public ::testing::WithParamInterface<SolverCase> {};
 
 TEST_P(SolverTable, ListsEveryFittingOrderAscending) {
