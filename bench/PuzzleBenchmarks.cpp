@@ -60,11 +60,6 @@ std::vector<TCandidate> AllOrders() {
   return orders;
 }
 
-void CountAllocations(benchmark::State& state, const TAllocationScope& allocations) {
-  state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
-}
-
 void SolveSilently(benchmark::State& state) {
   TPuzzleRun run;
   ShowBuiltInPuzzle(run.Rules, run.Board);
@@ -74,8 +69,8 @@ void SolveSilently(benchmark::State& state) {
     count = CountSolutions(false, run.Rules, run.Combos, run.Board);
     benchmark::DoNotOptimize(count);
   }
-  CountAllocations(state, allocations);
-  if (count != 1) state.SkipWithError("the built-in puzzle has one solution");
+  ReportAllocations(state, allocations);
+  if (count != 1) state.SkipWithError("not the one solution of the built-in puzzle");
   state.SetItemsProcessed(state.iterations() * Orders);
 }
 
@@ -88,8 +83,8 @@ void SolveByPairTable(benchmark::State& state) {
     count = CountByPairTable(run.Board, [](const TCandidate&) {});
     benchmark::DoNotOptimize(count);
   }
-  CountAllocations(state, allocations);
-  if (count != 1) state.SkipWithError("the built-in puzzle has one solution");
+  ReportAllocations(state, allocations);
+  if (count != 1) state.SkipWithError("not the one solution of the built-in puzzle");
   state.SetItemsProcessed(state.iterations() * Orders);
 }
 
@@ -109,8 +104,8 @@ void SolveCreated(benchmark::State& state, Solve solve) {
     mostSolutions = std::max(mostSolutions, count);
     benchmark::DoNotOptimize(count);
   }
-  CountAllocations(state, allocations);
-  if (mostSolutions != 1) state.SkipWithError("a created puzzle has one solution");
+  ReportAllocations(state, allocations);
+  if (mostSolutions != 1) state.SkipWithError("a created puzzle without a unique solution");
   state.SetItemsProcessed(state.iterations() * Orders);
 }
 
@@ -133,8 +128,8 @@ void SolveListing(benchmark::State& state) {
     count = CountSolutions(true, run.Rules, run.Combos, run.Board);
     benchmark::DoNotOptimize(count);
   }
-  CountAllocations(state, allocations);
-  if (count != 1) state.SkipWithError("the built-in puzzle has one solution");
+  ReportAllocations(state, allocations);
+  if (count != 1) state.SkipWithError("not the one solution of the built-in puzzle");
   state.SetItemsProcessed(state.iterations() * Orders);
 }
 
@@ -144,10 +139,10 @@ void Create(benchmark::State& state) {
   platform::RandomSeed(CreateSeed);
   const TAllocationScope allocations;
   for (auto _ : state) CreatePuzzle(run.Rules, run.Combos, run.Board);
-  CountAllocations(state, allocations);
+  ReportAllocations(state, allocations);
   state.counters["attempts"] =
       benchmark::Counter(static_cast<double>(run.Board.MemoClears), benchmark::Counter::kAvgIterations);
-  if (CountByPairTable(run.Board, [](const TCandidate&) {}) != 1) state.SkipWithError("a Create left no unique solution");
+  if (CountByPairTable(run.Board, [](const TCandidate&) {}) != 1) state.SkipWithError("a Create left a puzzle without a unique solution");
 }
 
 void CheckWithTallies(benchmark::State& state) {
@@ -161,8 +156,8 @@ void CheckWithTallies(benchmark::State& state) {
     for (const TCandidate& order : orders) fits += checksolution(run.Rules, order, true, run.Board);
     benchmark::DoNotOptimize(fits);
   }
-  CountAllocations(state, allocations);
-  if (fits != 1) state.SkipWithError("one order fits the built-in puzzle");
+  ReportAllocations(state, allocations);
+  if (fits != 1) state.SkipWithError("not the one fitting order of the built-in puzzle");
   state.SetItemsProcessed(state.iterations() * Orders);
 }
 

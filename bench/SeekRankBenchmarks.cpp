@@ -113,8 +113,7 @@ void AddSeekRankBenchmarks(TSuite& suite) {
             benchmark::DoNotOptimize(set.Selected[config.R]);
           }
         }
-        state.counters["allocs"] =
-            benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
+        ReportAllocations(state, allocations);
         if (!accepted) state.SkipWithError("a drawn rank was refused");
         state.SetItemsProcessed(state.iterations() * RankCount);
       });

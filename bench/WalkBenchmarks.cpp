@@ -34,8 +34,7 @@ void AddWalk(TSuite& suite, const std::string& name, std::int64_t items, Make ma
     std::int64_t count = 0;
     const TAllocationScope allocations;
     for (auto _ : state) count = TouchWalk(cursor, items);
-    state.counters["allocs"] =
-        benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
+    ReportAllocations(state, allocations);
     if (count != items) state.SkipWithError("the walk gave another number of arrangements than checked");
     state.SetItemsProcessed(state.iterations() * items);
   });
