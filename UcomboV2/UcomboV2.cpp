@@ -192,6 +192,7 @@ bool TComboSet::RankIsValid(std::int32_t r, std::int32_t n, std::int64_t rank, T
 // ---- Configuration ----------------------------------------------------------
 
 void TComboSet::Configure(std::uint16_t r, std::uint16_t n, TComboKind kind) {
+  FullPermStep = false;
   N = n;
   if (N > kMaxIndexedValues && indexesByValue(kind)) N = kMaxIndexedValues;
   R = r;
@@ -274,7 +275,7 @@ void TComboSet::SetBeforeFirst() {
 
 // ---- Stepping ---------------------------------------------------------------
 
-bool TComboSet::NextArrangement() {
+bool TComboSet::NextArrangementOfKind() {
   if (!Walking) return false;
   bool moved = false;
   switch (Kind) {
@@ -295,6 +296,7 @@ bool TComboSet::NextArrangement() {
   // Kinds 1 and 3 free their flags on the way to a false result, so the end
   // has to be remembered rather than recomputed from the arrays.
   Walking = moved;
+  FullPermStep = moved && Kind == ckLexPerms && R == N;
   return moved;
 }
 
@@ -330,8 +332,9 @@ bool TComboSet::NextColexCombo() {
   std::int32_t* const s = Selected;
   const std::int32_t r = R;
   if (s[1] > N - r) return false;
+  // Slot r + 1 holds 0, so the run ends at position r at the latest.
   std::int32_t i = 1;
-  while (i < r && s[i + 1] == s[i] + 1) {
+  while (s[i + 1] == s[i] + 1) {
     s[i] = i;
     ++i;
   }
@@ -427,19 +430,7 @@ bool TComboSet::NextLexPermDesc() {
   return true;
 }
 
-// Slot 0 holds 0 in this kind and ends the scan for a rising pair.
-[[gnu::always_inline]] inline bool TComboSet::NextFullPerm() {
-  std::int32_t* const s = Selected;
-  const std::int32_t r = R;
-  std::int32_t j = r - 1;
-  while (s[j] > s[j + 1]) --j;
-  if (j == 0) return FreeTailFlags();
-  std::int32_t l = r;
-  while (s[l] < s[j]) --l;
-  std::swap(s[j], s[l]);
-  for (std::int32_t a = j + 1, b = r; a < b; ++a, --b) std::swap(s[a], s[b]);
-  return true;
-}
+[[gnu::always_inline]] inline bool TComboSet::NextFullPerm() { return StepFullPerm() || FreeTailFlags(); }
 
 bool TComboSet::PrevFullPerm() {
   std::int32_t* const s = Selected;
@@ -523,6 +514,7 @@ bool TComboSet::NextRepComboDesc() {
 // ---- Selection by rank --------------------------------------------------------
 
 bool TComboSet::SeekRank(std::int64_t rank) {
+  FullPermStep = false;
   if (R > kMaxPositions) return false;
   bool accepted = false;
   switch (traitsOf(Kind).family) {

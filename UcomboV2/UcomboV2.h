@@ -24,6 +24,7 @@
 //   changes nothing.
 
 #include <cstdint>
+#include <utility>
 
 enum TComboKind : std::uint8_t {
   ckLexCombos,
@@ -50,7 +51,12 @@ public:
   std::int32_t Selected[102] = {};
 
   void Configure(std::uint16_t r, std::uint16_t n, TComboKind kind);
-  bool NextArrangement();
+  bool NextArrangement() {
+    // The game's walk (all n values in ascending order) steps inline; its
+    // first step, its end and every other kind take the full dispatch.
+    if (FullPermStep && StepFullPerm()) return true;
+    return NextArrangementOfKind();
+  }
   bool SeekRank(std::int64_t rank);
 
   static std::int64_t Binomial(std::int32_t r, std::int32_t n);
@@ -68,6 +74,9 @@ private:
   // from; false on a new set, after the end of a walk, after a refused rank
   // that cleared Selected, and for configurations without arrangements.
   bool Walking = false;
+  // True while a walk of ckLexPerms with R = N stands on an arrangement, so
+  // the next step is the classic next permutation.
+  bool FullPermStep = false;
 
   void ClearArrays();
   void ClearSelected();
@@ -75,7 +84,22 @@ private:
   std::int64_t AscendingRank(std::int64_t rank) const;
   std::int32_t FirstFreeFrom(std::int32_t value) const;
   std::int32_t NthFreeValue(std::int64_t skip) const;
+  bool NextArrangementOfKind();
   bool NextFullPerm();
+  // The next permutation of Selected[1..R] in place; false, changing nothing,
+  // on the last one. Slot 0 holds 0 and ends the scan for a rising pair.
+  bool StepFullPerm() {
+    std::int32_t* const s = Selected;
+    const std::int32_t r = R;
+    std::int32_t j = r - 1;
+    while (s[j] > s[j + 1]) --j;
+    if (j == 0) return false;
+    std::int32_t l = r;
+    while (s[l] < s[j]) --l;
+    std::swap(s[j], s[l]);
+    for (std::int32_t a = j + 1, b = r; a < b; ++a, --b) std::swap(s[a], s[b]);
+    return true;
+  }
   bool PrevFullPerm();
   bool FreeTailFlags();
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "puzzle/CandidateCheck.h"
+#include "puzzle/PairTable.h"
 
 namespace {
 
@@ -19,8 +20,12 @@ std::int32_t CountSolutions(bool listSolutions, TPairRules& rules, TComboSet& co
   board.ClearMemo();
   std::int32_t count = 0;
   BuildPairRules(rules, board);
+  const TPairTable table(rules);
   combos.Configure(StackHeight, StackHeight, ckLexPerms);
   while (combos.NextArrangement()) {
+    // An order turned down here fails the silent check too, which would
+    // leave the board untouched.
+    if (!table.MayFit(combos.Selected)) continue;
     const TCandidate candidate = LettersOf(combos);
     if (!checksolution(rules, candidate, false, board)) continue;
     ++count;

@@ -1,0 +1,46 @@
+#include <random>
+
+#include "BuiltInFixture.h"
+#include "PuzzleOracle.h"
+#include "UcomboV2/UcomboV2.h"
+#include "puzzle/CandidateCheck.h"
+#include "puzzle/PairTable.h"
+
+namespace {
+
+// The table must turn down exactly the orders the full check turns down, on
+// random stacks (repeats and the upside-down stack included) and on targets
+// from below 0 to beyond any tally.
+TEST_F(BuiltInPuzzleTest, PairTableAgreesWithTheCheckOnEveryOrder) {
+  std::mt19937 random(11);
+  const std::int32_t targetChoices[] = {-1, 0, 1, 2, 3, 5, 26, 300};
+  int fitting = 0;
+  for (int puzzle = 0; puzzle < 300; ++puzzle) {
+    TStacks stacks;
+    for (std::string& stack : stacks) {
+      stack = "ABCDEF";
+      std::shuffle(stack.begin(), stack.end(), random);
+    }
+    std::array<std::int32_t, StackCount> inOrder{}, reversed{};
+    for (int s = 0; s < StackCount; ++s) {
+      // Mostly the counts of a random hidden order, so that some orders fit.
+      inOrder[s] = random() % 4 == 0 ? targetChoices[random() % 8] : static_cast<std::int32_t>(random() % 2);
+      reversed[s] = random() % 4 == 0 ? targetChoices[random() % 8] : static_cast<std::int32_t>(random() % 2);
+    }
+    ShowPuzzle(board, stacks, inOrder, reversed);
+    BuildPairRules(rules, board);
+    const TPairTable table(rules);
+
+    TComboSet combos;
+    combos.Configure(StackHeight, StackHeight, ckLexPerms);
+    while (combos.NextArrangement()) {
+      TTallies tallies;
+      const bool fits = CheckCandidate(rules, LettersOf(combos), false, tallies);
+      ASSERT_EQ(table.MayFit(combos.Selected), fits) << "puzzle " << puzzle;
+      fitting += fits;
+    }
+  }
+  EXPECT_GT(fitting, 0);
+}
+
+}  // namespace
