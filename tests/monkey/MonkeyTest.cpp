@@ -7,7 +7,8 @@
 // - a typed character reaches the key handler when the entry column has the
 //   focus: an accepted one lands in the current row and moves it on, and the
 //   congratulation comes exactly when the checked column fits;
-// - every entry cell holds one character once drawn and left by the editor;
+// - every entry cell holds one character once drawn and left by the editor,
+//   the last one of the text that the editor left in it;
 // - Solve lists exactly the orders the oracle finds, Create leaves a puzzle
 //   with exactly one, and the puzzle on show changes only with a Create.
 // BROVIK_MONKEY_SEED and BROVIK_MONKEY_EVENTS override the seed and the
@@ -268,7 +269,22 @@ private:
       if (closer_.seen()[i].text != Congratulation)
         return QStringLiteral("a message box said \"%1\"").arg(closer_.seen()[i].text);
     }
-    return checkEntryCells(now);
+    if (auto failure = checkEntryCells(now)) return failure;
+    if (creates_ == 0 && solves_ == 0 && !(event.typed && before.entryHasFocus)) return checkLeftCell(before);
+    return std::nullopt;
+  }
+
+  // A cell that the editor left without a key's handling keeps the editor's
+  // text, cut to its last character once drawn.
+  std::optional<QString> checkLeftCell(const Shown& before) {
+    if (!before.editorOpen) return std::nullopt;
+    const int row = before.currentRow;
+    if (entry_.isEditorOpen() && entry_.currentRow() == row) return std::nullopt;
+    const QString& text = before.entry[row];
+    const QString expected = text.isEmpty() ? QStringLiteral(" ") : text.right(1);
+    if (entry_.cell(0, row) == expected) return std::nullopt;
+    return QStringLiteral("the editor left row %1 holding \"%2\", which must then read \"%3\", not \"%4\"")
+        .arg(row).arg(text, expected, entry_.cell(0, row));
   }
 
   std::optional<QString> checkCreate(const Shown& before, const Shown& now) {
