@@ -8,8 +8,8 @@
 namespace {
 
 constexpr int Slots = 102;
-constexpr int MaxValueForCounts = 100;  // the clamp of n in every kind but the plain combinations
-constexpr int MaxPositions = 100;       // positions 1..r and the slot r + 1 lie in the arrays
+constexpr int MaxIndexedValue = 100;  // the clamp of n in every kind but the plain combinations
+constexpr int MaxPositions = 100;     // positions 1..r and the slot r + 1 lie in the arrays
 constexpr std::int64_t CountOutOfRange = -1;  // the engine's Total for counts of 2^63 or more
 
 bool IsPlainCombination(std::uint8_t kind) {
@@ -68,7 +68,7 @@ void ComboSetChecker::Configure(std::uint16_t r, std::uint16_t n, std::uint8_t k
 }
 
 void ComboSetChecker::CheckConfiguration() const {
-  const std::uint16_t n = askedN_ > MaxValueForCounts && !IsPlainCombination(askedKind_) ? MaxValueForCounts : askedN_;
+  const std::uint16_t n = askedN_ > MaxIndexedValue && !IsPlainCombination(askedKind_) ? MaxIndexedValue : askedN_;
   const std::uint16_t r = HasRepetition(askedKind_) ? askedR_ : std::min(askedR_, n);
   if (set_.N != n) Fail("Configure stored another N than its clamp gives");
   if (set_.R != r) Fail("Configure stored another R than its clamp gives");
