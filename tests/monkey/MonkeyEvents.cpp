@@ -1,5 +1,6 @@
 #include "MonkeyEvents.h"
 
+#include <QKeySequence>
 #include <array>
 #include <iterator>
 #include <numeric>
@@ -66,13 +67,11 @@ constexpr char BlockLetters[] = "abcdefABCDEF";
 QString MonkeyEvent::describe() const {
   switch (action) {
     case MonkeyAction::TypeKey: {
-      QString keyName = text.isEmpty() ? QStringLiteral("key 0x%1").arg(int(key), 0, 16)
-                                       : QStringLiteral("\"%1\"").arg(text.toHtmlEscaped());
-      if (modifiers & Qt::ControlModifier) keyName.prepend(QStringLiteral("Ctrl+"));
-      if (modifiers & Qt::AltModifier) keyName.prepend(QStringLiteral("Alt+"));
-      if (modifiers & Qt::ShiftModifier) keyName.prepend(QStringLiteral("Shift+"));
-      return typed ? QStringLiteral("type %1 (0x%2)").arg(keyName).arg(int(static_cast<unsigned char>(*typed)), 2, 16)
-                   : QStringLiteral("press %1").arg(keyName);
+      const QString name = key != Qt::Key_unknown ? QKeySequence(QKeyCombination(modifiers, key)).toString()
+                                                  : QStringLiteral("\"%1\"").arg(text);
+      if (!typed) return QStringLiteral("press %1").arg(name);
+      const int code = static_cast<unsigned char>(*typed);
+      return QStringLiteral("type %1 (0x%2)").arg(name).arg(code, 2, 16, QLatin1Char('0'));
     }
     case MonkeyAction::Paste: return QStringLiteral("paste \"%1\"").arg(text);
     case MonkeyAction::ClickCell: return QStringLiteral("click %1 (%2, %3)").arg(control).arg(column).arg(row);
