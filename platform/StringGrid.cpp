@@ -1,5 +1,6 @@
 #include "StringGrid.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -81,6 +82,16 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     if (editable_ && OpensEditor(*typed) && edit(currentIndex(), AnyKeyPressed, event)) return;
     runKeyPress(typed->toLatin1());
     return;
+  }
+  if (typed) {
+    // The grid may keep the focus while its editor is open (a window system
+    // that leaves no window active after a modal box); the key is the
+    // editor's, whose filter runs the hook.
+    if (QWidget* open = editor()) {
+      open->setFocus();
+      QCoreApplication::sendEvent(open, event);
+      return;
+    }
   }
   if (event->key() == Qt::Key_F2 && editable_ && !isEditorOpen() && event->modifiers() == Qt::NoModifier) {
     event->accept();

@@ -66,6 +66,7 @@ private slots:
   void keyLeftAsItWasReachesTheEditor();
   void changedKeyReachesTheEditor();
   void hookThatMovesOnClosesTheEditor();
+  void keyReachingTheGridWhileItsEditorIsOpenGoesToTheEditor();
   void controlCharactersOnTheGridOpenNoEditor_data();
   void controlCharactersOnTheGridOpenNoEditor();
   void keysThatTypeNothingSkipTheHook();
@@ -183,6 +184,21 @@ void StringGridTest::hookThatMovesOnClosesTheEditor() {
   QCOMPARE(window.grid->currentRow(), 2);
   QVERIFY(!window.grid->isEditorOpen());
   QCOMPARE(window.calls.size(), 2);
+}
+
+// Where the window system leaves the focus on the grid while its editor stays
+// open (as after a modal box without an active window), a key still runs the
+// hook once and reaches the editor.
+void StringGridTest::keyReachingTheGridWhileItsEditorIsOpenGoesToTheEditor() {
+  GridWindow window;
+  QVERIFY(driver::ShowAndActivate(window));
+  driver::TypeKeys(window, QStringLiteral("[F2]"));
+  QVERIFY(window.grid->isEditorOpen());
+  QTest::keyClick(window.grid, Qt::Key_Q);
+  QCOMPARE(window.calls.size(), 1);
+  QCOMPARE(window.calls.front().key, 'q');
+  QVERIFY(window.grid->isEditorOpen());
+  QCOMPARE(window.grid->cell(0, 0), QStringLiteral("abq"));
 }
 
 void StringGridTest::controlCharactersOnTheGridOpenNoEditor_data() {
