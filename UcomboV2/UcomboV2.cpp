@@ -192,21 +192,46 @@ bool TComboSet::RankIsValid(std::int32_t r, std::int32_t n, std::int64_t rank, T
 // ---- Configuration ----------------------------------------------------------
 
 void TComboSet::Configure(std::uint16_t r, std::uint16_t n, TComboKind kind) {
-  FullPermStep = false;
   N = n;
   if (N > kMaxIndexedValues && indexesByValue(kind)) N = kMaxIndexedValues;
   R = r;
   if (!allowsRepetition(kind) && R > N) R = N;
   Kind = kind;
   ClearArrays();
+  ArrangementQuick = QuickStep::None;
   if (R > kMaxPositions) {
     Total = 0;
-    Walking = false;
+    Stop();
     return;
   }
   SetBeforeFirst();
   Total = CountFor(R, N, Kind);
-  Walking = ConfigIsValid(R, N, Kind) && traitsOf(Kind).family != Family::None;
+  if (!ConfigIsValid(R, N, Kind) || traitsOf(Kind).family == Family::None) {
+    Stop();
+    return;
+  }
+  ArrangementQuick = QuickStepOfConfiguration();
+  Walking = true;
+  // The before-first states of kinds 1 and 3 are no permutations.
+  Quick = Kind == ckLexPerms || Kind == ckLexPermsDesc ? QuickStep::None : ArrangementQuick;
+}
+
+TComboSet::QuickStep TComboSet::QuickStepOfConfiguration() const {
+  switch (Kind) {
+    case ckLexCombos:
+    case ckRepPerms:
+    case ckRepPerms2:
+    case ckRepCombos:
+    case ckRepCombos2: return QuickStep::RaiseLast;
+    case ckLexPerms: return R == N ? QuickStep::StepFullPerm : QuickStep::None;
+    case ckLexCombosDesc: return R == 1 ? QuickStep::LowerLast : QuickStep::LowerLastBelowGap;
+    case ckLexPermsDesc: return R == N ? QuickStep::StepPrevFullPerm : QuickStep::None;
+    case ckColexCombos: return QuickStep::RaiseFirstIntoGap;
+    case ckColexCombosDesc: return QuickStep::LowerFirstAboveOne;
+    case ckRepPermsDesc: return QuickStep::LowerLast;
+    case ckRepCombosDesc: return R == 1 ? QuickStep::LowerLast : QuickStep::LowerLastBelowRise;
+    default: return QuickStep::None;
+  }
 }
 
 void TComboSet::ClearArrays() {
@@ -217,7 +242,7 @@ void TComboSet::ClearArrays() {
 // A cleared Selected holds no arrangement, so there is nothing to step on from.
 void TComboSet::ClearSelected() {
   for (std::int32_t& value : Selected) value = 0;
-  Walking = false;
+  Stop();
 }
 
 void TComboSet::SetBeforeFirst() {
@@ -295,8 +320,11 @@ bool TComboSet::NextArrangementOfKind() {
   }
   // Kinds 1 and 3 free their flags on the way to a false result, so the end
   // has to be remembered rather than recomputed from the arrays.
-  Walking = moved;
-  FullPermStep = moved && Kind == ckLexPerms && R == N;
+  if (moved) {
+    StandOnArrangement();
+  } else {
+    Stop();
+  }
   return moved;
 }
 
@@ -304,10 +332,7 @@ bool TComboSet::NextLexCombo() {
   std::int32_t* const s = Selected;
   const std::int32_t r = R;
   const std::int32_t n = N;
-  if (s[r] < n) {
-    ++s[r];
-    return true;
-  }
+  if (RaiseLast()) return true;
   if (s[1] > n - r) return false;
   std::int32_t i = r;
   while (s[i] == s[i - 1] + 1) --i;
@@ -375,7 +400,7 @@ bool TComboSet::NextColexComboDesc() {
   // With r = n every value stays taken, and the free-value search below comes
   // down to the classic next permutation (same result, same flags). The
   // before-first state (position 1 holding 0) takes the general way.
-  if (r == n && s[1] != 0) return NextFullPerm();
+  if (r == n && s[1] != 0) return StepFullPerm() || FreeTailFlags();
   std::int32_t j = r;
   for (;;) {
     const std::int32_t v = FirstFreeFrom(s[j] + 1);
@@ -405,7 +430,7 @@ bool TComboSet::NextLexPermDesc() {
   std::int32_t* const u = Used;
   const std::int32_t r = R;
   // As in NextLexPerm; the before-first state holds n + 1 at position r.
-  if (r == N && s[r] <= N) return PrevFullPerm();
+  if (r == N && s[r] <= N) return StepPrevFullPerm() || FreeTailFlags();
   std::int32_t j = r;
   for (;;) {
     std::int32_t v = s[j] - 1;
@@ -430,21 +455,6 @@ bool TComboSet::NextLexPermDesc() {
   return true;
 }
 
-[[gnu::always_inline]] inline bool TComboSet::NextFullPerm() { return StepFullPerm() || FreeTailFlags(); }
-
-bool TComboSet::PrevFullPerm() {
-  std::int32_t* const s = Selected;
-  const std::int32_t r = R;
-  std::int32_t j = r - 1;
-  while (j >= 1 && s[j] < s[j + 1]) --j;
-  if (j == 0) return FreeTailFlags();
-  std::int32_t l = r;
-  while (s[l] > s[j]) --l;
-  std::swap(s[j], s[l]);
-  for (std::int32_t a = j + 1, b = r; a < b; ++a, --b) std::swap(s[a], s[b]);
-  return true;
-}
-
 // The end of a walk of kinds 1 and 3 frees the flags of positions r down to
 // 2, as the free-value search does on its way to the end.
 bool TComboSet::FreeTailFlags() {
@@ -455,10 +465,7 @@ bool TComboSet::FreeTailFlags() {
 bool TComboSet::NextRepPerm() {
   std::int32_t* const s = Selected;
   const std::int32_t r = R;
-  if (s[r] < N) {
-    ++s[r];
-    return true;
-  }
+  if (RaiseLast()) return true;
   std::int32_t i = r;
   while (i > 1 && s[i] == s[i - 1]) --i;
   if (i == 1) return false;
@@ -471,10 +478,7 @@ bool TComboSet::NextRepPermDesc() {
   std::int32_t* const s = Selected;
   const std::int32_t r = R;
   const std::int32_t n = N;
-  if (s[r] > 1) {
-    --s[r];
-    return true;
-  }
+  if (LowerLast()) return true;
   std::int32_t i = r;
   while (i > 1 && s[i] == s[i - 1]) --i;
   if (i == 1) return false;
@@ -487,10 +491,7 @@ bool TComboSet::NextRepCombo() {
   std::int32_t* const s = Selected;
   const std::int32_t r = R;
   const std::int32_t n = N;
-  if (s[r] < n) {
-    ++s[r];
-    return true;
-  }
+  if (RaiseLast()) return true;
   if (s[1] >= n) return false;
   std::int32_t i = r;
   while (s[i] == s[i - 1]) --i;
@@ -513,8 +514,9 @@ bool TComboSet::NextRepComboDesc() {
 
 // ---- Selection by rank --------------------------------------------------------
 
+// A refused rank either leaves the set as it was (its quick step still
+// holds) or clears Selected, which stops the walk.
 bool TComboSet::SeekRank(std::int64_t rank) {
-  FullPermStep = false;
   if (R > kMaxPositions) return false;
   bool accepted = false;
   switch (traitsOf(Kind).family) {
@@ -525,7 +527,7 @@ bool TComboSet::SeekRank(std::int64_t rank) {
     case Family::RepCombo: accepted = SeekRepCombo(rank); break;
     case Family::None: break;
   }
-  if (accepted) Walking = true;
+  if (accepted) StandOnArrangement();
   return accepted;
 }
 

@@ -52,9 +52,20 @@ public:
 
   void Configure(std::uint16_t r, std::uint16_t n, TComboKind kind);
   bool NextArrangement() {
-    // The game's walk (all n values in ascending order) steps inline; its
-    // first step, its end and every other kind take the full dispatch.
-    if (FullPermStep && StepFullPerm()) return true;
+    // Most steps move one position by one value, or are the classic next or
+    // previous permutation of all values; those run here without a call. The
+    // rest take the kind's rule, which also starts and ends every walk.
+    switch (Quick) {
+      case QuickStep::None: break;
+      case QuickStep::RaiseLast: if (RaiseLast()) return true; break;
+      case QuickStep::LowerLast: if (LowerLast()) return true; break;
+      case QuickStep::LowerLastBelowGap: if (LowerLastBelowGap()) return true; break;
+      case QuickStep::LowerLastBelowRise: if (LowerLastBelowRise()) return true; break;
+      case QuickStep::RaiseFirstIntoGap: if (RaiseFirstIntoGap()) return true; break;
+      case QuickStep::LowerFirstAboveOne: if (LowerFirstAboveOne()) return true; break;
+      case QuickStep::StepFullPerm: if (StepFullPerm()) return true; break;
+      case QuickStep::StepPrevFullPerm: if (StepPrevFullPerm()) return true; break;
+    }
     return NextArrangementOfKind();
   }
   bool SeekRank(std::int64_t rank);
@@ -74,9 +85,38 @@ private:
   // from; false on a new set, after the end of a walk, after a refused rank
   // that cleared Selected, and for configurations without arrangements.
   bool Walking = false;
-  // True while a walk of ckLexPerms with R = N stands on an arrangement, so
-  // the next step is the classic next permutation.
-  bool FullPermStep = false;
+
+  // The step NextArrangement may take inline from the present state, by kind
+  // and shape. Where its test passes it does exactly what the kind's rule
+  // would; where it fails it changes nothing and the rule runs. None while
+  // not walking, for kinds 1 and 3 with R < N, and for kinds 1 and 3 with
+  // R = N until they stand on a permutation (their before-first states are
+  // not ones).
+  enum class QuickStep : std::uint8_t {
+    None,
+    RaiseLast,
+    LowerLast,
+    LowerLastBelowGap,
+    LowerLastBelowRise,
+    RaiseFirstIntoGap,
+    LowerFirstAboveOne,
+    StepFullPerm,
+    StepPrevFullPerm,
+  };
+  QuickStep Quick = QuickStep::None;
+  // The quick step of this configuration on an arrangement, chosen once by
+  // Configure so that a step of the rule only has to copy it.
+  QuickStep ArrangementQuick = QuickStep::None;
+  QuickStep QuickStepOfConfiguration() const;
+  // Walking and Quick change together, so that no quick step outlives its walk.
+  void StandOnArrangement() {
+    Walking = true;
+    Quick = ArrangementQuick;
+  }
+  void Stop() {
+    Walking = false;
+    Quick = QuickStep::None;
+  }
 
   void ClearArrays();
   void ClearSelected();
@@ -85,8 +125,48 @@ private:
   std::int32_t FirstFreeFrom(std::int32_t value) const;
   std::int32_t NthFreeValue(std::int64_t skip) const;
   bool NextArrangementOfKind();
-  bool NextFullPerm();
-  // The next permutation of Selected[1..R] in place; false, changing nothing,
+
+  // The quick steps. Each returns false, changing nothing, where the rule
+  // would do something else.
+
+  // Step 1 of kinds 0, 6, 7, 9 and 10.
+  bool RaiseLast() {
+    if (Selected[R] >= N) return false;
+    ++Selected[R];
+    return true;
+  }
+  // Step 1 of kind 8; with R = 1 also the step of kinds 2 and 11 but their last.
+  bool LowerLast() {
+    if (Selected[R] <= 1) return false;
+    --Selected[R];
+    return true;
+  }
+  // Kind 2 with R >= 2 when position R is not one above position R - 1.
+  bool LowerLastBelowGap() {
+    if (Selected[R] == Selected[R - 1] + 1) return false;
+    --Selected[R];
+    return true;
+  }
+  // Kind 11 with R >= 2 when position R differs from position R - 1.
+  bool LowerLastBelowRise() {
+    if (Selected[R] == Selected[R - 1]) return false;
+    --Selected[R];
+    return true;
+  }
+  // Kind 4 before its last arrangement, when position 2 is not one above
+  // position 1 (with R = 1, position 2 is the 0 in slot R + 1).
+  bool RaiseFirstIntoGap() {
+    if (Selected[1] > N - R || Selected[2] == Selected[1] + 1) return false;
+    ++Selected[1];
+    return true;
+  }
+  // Kind 5 before its last arrangement, when position 1 holds more than 1.
+  bool LowerFirstAboveOne() {
+    if (Selected[R] <= R || Selected[1] == 1) return false;
+    --Selected[1];
+    return true;
+  }
+  // The next permutation of Selected[1..R] in place (kind 1, R = N); false
   // on the last one. Slot 0 holds 0 and ends the scan for a rising pair.
   bool StepFullPerm() {
     std::int32_t* const s = Selected;
@@ -100,7 +180,19 @@ private:
     for (std::int32_t a = j + 1, b = r; a < b; ++a, --b) std::swap(s[a], s[b]);
     return true;
   }
-  bool PrevFullPerm();
+  // The previous permutation likewise (kind 3, R = N); false on the first.
+  bool StepPrevFullPerm() {
+    std::int32_t* const s = Selected;
+    const std::int32_t r = R;
+    std::int32_t j = r - 1;
+    while (j >= 1 && s[j] < s[j + 1]) --j;
+    if (j == 0) return false;
+    std::int32_t l = r;
+    while (s[l] > s[j]) --l;
+    std::swap(s[j], s[l]);
+    for (std::int32_t a = j + 1, b = r; a < b; ++a, --b) std::swap(s[a], s[b]);
+    return true;
+  }
   bool FreeTailFlags();
 
   bool NextLexCombo();

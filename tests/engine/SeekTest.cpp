@@ -144,26 +144,35 @@ void expectRefusal(TComboSet& set, std::int64_t rank, int kind) {
   }
 }
 
+// Refused before the first step, mid-walk and after the end, in shapes whose
+// steps take different ways: one position, all values, few of many.
 TEST(RefusedRanks, FromBeforeFirstFromMidWalkAndFromTheEnd) {
-  for (int kind = 0; kind <= 12; ++kind) {
-    const auto k = static_cast<TComboKind>(kind);
-    TComboSet set;
-    set.Configure(3, 5, k);
-    for (std::int64_t rank : refusedRanks(set.Total)) {
-      for (int steps : {0, 4, 200}) {
-        set.Configure(3, 5, k);
-        for (int step = 0; step < steps; ++step) set.NextArrangement();
-        expectRefusal(set, rank, kind);
+  struct Shape {
+    std::uint16_t r;
+    std::uint16_t n;
+  };
+  for (const Shape shape : {Shape{3, 5}, Shape{1, 5}, Shape{3, 3}, Shape{6, 6}, Shape{2, 7}}) {
+    for (int kind = 0; kind <= 12; ++kind) {
+      SCOPED_TRACE(testing::Message() << "r " << shape.r << ", n " << shape.n);
+      const auto k = static_cast<TComboKind>(kind);
+      TComboSet set;
+      set.Configure(shape.r, shape.n, k);
+      for (std::int64_t rank : refusedRanks(set.Total)) {
+        for (int steps : {0, 1, 4, 200, 2000}) {
+          set.Configure(shape.r, shape.n, k);
+          for (int step = 0; step < steps; ++step) set.NextArrangement();
+          expectRefusal(set, rank, kind);
+        }
       }
-    }
-    // After a refusal an accepted rank is served as usual.
-    if (kind < 12) {
-      ASSERT_TRUE(set.SeekRank(2)) << "kind " << kind;
-      const Arrangement second = selectedOf(set);
-      set.Configure(3, 5, k);
-      set.NextArrangement();
-      set.NextArrangement();
-      EXPECT_EQ(selectedOf(set), second) << "kind " << kind;
+      // After a refusal an accepted rank is served as usual.
+      if (kind < 12 && set.Total >= 2) {
+        ASSERT_TRUE(set.SeekRank(2)) << "kind " << kind;
+        const Arrangement second = selectedOf(set);
+        set.Configure(shape.r, shape.n, k);
+        set.NextArrangement();
+        set.NextArrangement();
+        EXPECT_EQ(selectedOf(set), second) << "kind " << kind;
+      }
     }
   }
 }
