@@ -257,10 +257,17 @@ TEST_P(RoundedBinomialSets, ServeEveryRankWithinTheTrueCountAndRefuseTheOneBeyon
   }
 }
 
+// "C<n>_<r>"; built by appending, as GCC 12 misreads a chain of + on a literal.
+std::string RoundedBinomialName(const testing::TestParamInfo<oracle::RoundedBinomial>& info) {
+  std::string name = "C";
+  name += std::to_string(info.param.n);
+  name += '_';
+  name += std::to_string(info.param.r);
+  return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, RoundedBinomialSets, testing::ValuesIn(oracle::roundedBinomials()),
-                         [](const testing::TestParamInfo<oracle::RoundedBinomial>& info) {
-                           return "C" + std::to_string(info.param.n) + "_" + std::to_string(info.param.r);
-                         });
+                         RoundedBinomialName);
 
 // The eight counts one above the truth: as written, the extreme rank would
 // run past n (kinds 0 and 2 never ending, kinds 4 and 5 repeating a value).
@@ -306,9 +313,7 @@ std::vector<oracle::RoundedBinomial> roundedUp() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RoundedUpBinomialSets, testing::ValuesIn(roundedUp()),
-                         [](const testing::TestParamInfo<oracle::RoundedBinomial>& info) {
-                           return "C" + std::to_string(info.param.n) + "_" + std::to_string(info.param.r);
-                         });
+                         RoundedBinomialName);
 
 // C(65, 30), C(65, 31) and C(65, 32) come one below the truth, also where they
 // are only partial counts of a set that can be counted exactly (C(66, r), for
