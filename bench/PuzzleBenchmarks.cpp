@@ -60,19 +60,22 @@ std::vector<TCandidate> AllOrders() {
   return orders;
 }
 
-void SolveSilently(benchmark::State& state) {
+// A solve of the built-in puzzle, silent or listing its one solution.
+void SolveBuiltIn(benchmark::State& state, bool listSolutions) {
   TPuzzleRun run;
   ShowBuiltInPuzzle(run.Rules, run.Board);
   std::int32_t count = 0;
   const TAllocationScope allocations;
   for (auto _ : state) {
-    count = CountSolutions(false, run.Rules, run.Combos, run.Board);
+    count = CountSolutions(listSolutions, run.Rules, run.Combos, run.Board);
     benchmark::DoNotOptimize(count);
   }
   ReportAllocations(state, allocations);
   if (count != 1) state.SkipWithError("not the one solution of the built-in puzzle");
   state.SetItemsProcessed(state.iterations() * Orders);
 }
+
+void SolveSilently(benchmark::State& state) { SolveBuiltIn(state, false); }
 
 void SolveByPairTable(benchmark::State& state) {
   TPuzzleRun run;
@@ -119,19 +122,7 @@ void SolveCreatedByPairTable(benchmark::State& state) {
   SolveCreated(state, [](TPuzzleRun&, TPuzzleBoard& board) { return CountByPairTable(board, [](const TCandidate&) {}); });
 }
 
-void SolveListing(benchmark::State& state) {
-  TPuzzleRun run;
-  ShowBuiltInPuzzle(run.Rules, run.Board);
-  std::int32_t count = 0;
-  const TAllocationScope allocations;
-  for (auto _ : state) {
-    count = CountSolutions(true, run.Rules, run.Combos, run.Board);
-    benchmark::DoNotOptimize(count);
-  }
-  ReportAllocations(state, allocations);
-  if (count != 1) state.SkipWithError("not the one solution of the built-in puzzle");
-  state.SetItemsProcessed(state.iterations() * Orders);
-}
+void SolveListing(benchmark::State& state) { SolveBuiltIn(state, true); }
 
 void Create(benchmark::State& state) {
   TPuzzleRun run;
