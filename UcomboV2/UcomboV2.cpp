@@ -1,9 +1,12 @@
 #include "UcomboV2/UcomboV2.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
-#include "platform/Random.h"
+// The specified counts are computed in extended precision, round to nearest;
+// every rounded count and refused rank depends on that significand.
+static_assert(std::numeric_limits<long double>::digits == 64, "long double must have a 64-bit significand");
 
 namespace {
 
@@ -87,12 +90,6 @@ constexpr std::int64_t kFactorials[21] = {
 };
 
 }  // namespace
-
-TComboSet* SharedComboSet = [] {
-  auto* shared = new TComboSet();
-  platform::Randomize();
-  return shared;
-}();
 
 // ---- Counting -------------------------------------------------------------
 

@@ -212,6 +212,3 @@ private:
   bool SeekRepPerm(std::int64_t rank);
   bool SeekRepCombo(std::int64_t rank);
 };
-
-// The program's one engine, created with every member 0 when this unit starts.
-extern TComboSet* SharedComboSet;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "FooterLink.h"
-#include "UcomboV2/UcomboV2.h"
+#include "UcomboV2/SharedComboSet.h"
 #include "platform/Canvas.h"
 #include "platform/Memo.h"
 #include "platform/MessageBox.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ComboOracle.h"
+#include "UcomboV2/SharedComboSet.h"
 #include "UcomboV2/UcomboV2.h"
 
 namespace {

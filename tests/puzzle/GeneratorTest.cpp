@@ -3,6 +3,7 @@
 
 #include "BuiltInFixture.h"
 #include "PuzzleOracle.h"
+#include "UcomboV2/SharedComboSet.h"
 #include "platform/Random.h"
 #include "puzzle/Generator.h"
 

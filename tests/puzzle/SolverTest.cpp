@@ -1,5 +1,6 @@
 #include "BuiltInFixture.h"
 #include "PuzzleOracle.h"
+#include "UcomboV2/SharedComboSet.h"
 #include "puzzle/Solver.h"
 
 namespace {
