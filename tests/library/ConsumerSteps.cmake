@@ -1,0 +1,50 @@
+# Steps shared by the scripts that install the engine and use it from outside
+# the tree. Every script gets the variables set in CMakeLists.txt.
+
+# A fresh, empty working directory and the engine's component installed
+# into PREFIX inside it.
+function(install_engine)
+  file(REMOVE_RECURSE "${WORK_DIR}")
+  file(MAKE_DIRECTORY "${WORK_DIR}")
+  set(PREFIX "${WORK_DIR}/prefix" PARENT_SCOPE)
+  run_checked(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${WORK_DIR}/prefix" --component libucombov2-dev)
+endfunction()
+
+# Runs a command and fails the test, with its output, unless it succeeds.
+function(run_checked)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    string(REPLACE ";" " " command "${ARGN}")
+    message(FATAL_ERROR "Failed (${rc}): ${command}\n${out}\n${err}")
+  endif()
+endfunction()
+
+# Fails unless every path in PATHS lies inside PREFIX.
+function(expect_inside_prefix what)
+  foreach(path IN LISTS ARGN)
+    file(REAL_PATH "${path}" real)
+    file(REAL_PATH "${PREFIX}" real_prefix)
+    cmake_path(IS_PREFIX real_prefix "${real}" NORMALIZE inside)
+    if(NOT inside)
+      message(FATAL_ERROR "${what} ${path} lies outside the install prefix ${PREFIX}")
+    endif()
+  endforeach()
+endfunction()
+
+# Copies the example's sources out of the tree, so that nothing can reach
+# the tree through them.
+function(copy_example destination)
+  file(COPY "${SOURCE_DIR}/examples/" DESTINATION "${destination}")
+endfunction()
+
+# Runs the example and compares what it prints with the expected text.
+function(expect_example_output program)
+  execute_process(COMMAND "${program}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${program} failed (${rc}):\n${out}\n${err}")
+  endif()
+  file(READ "${CMAKE_CURRENT_LIST_DIR}/combo_tour.expected" expected)
+  if(NOT out STREQUAL expected)
+    message(FATAL_ERROR "${program} printed\n${out}\ninstead of\n${expected}")
+  endif()
+endfunction()

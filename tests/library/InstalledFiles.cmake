@@ -1,0 +1,46 @@
+# The engine's component installs exactly its header, its static library, its
+# CMake package and its pkg-config file (nothing of the game), and none of
+# its text files points back into the source or the build tree.
+include(${CMAKE_CURRENT_LIST_DIR}/ConsumerSteps.cmake)
+install_engine()
+
+if(BUILD_TYPE)
+  string(TOLOWER "${BUILD_TYPE}" config)
+else()
+  set(config noconfig)
+endif()
+set(package ${LIBDIR}/cmake/UcomboV2)
+set(expected
+  ${INCLUDEDIR}/UcomboV2/UcomboV2.h
+  ${LIBDIR}/libUcomboV2.a
+  ${package}/UcomboV2Config.cmake
+  ${package}/UcomboV2ConfigVersion.cmake
+  ${package}/UcomboV2Targets-${config}.cmake
+  ${package}/UcomboV2Targets.cmake
+  ${LIBDIR}/pkgconfig/ucombov2.pc)
+list(SORT expected)
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
+list(SORT installed)
+if(NOT installed STREQUAL expected)
+  message(FATAL_ERROR "Installed:\n  ${installed}\nexpected:\n  ${expected}")
+endif()
+
+file(READ "${SOURCE_DIR}/UcomboV2/UcomboV2.h" source_header)
+file(READ "${PREFIX}/${INCLUDEDIR}/UcomboV2/UcomboV2.h" installed_header)
+if(NOT installed_header STREQUAL source_header)
+  message(FATAL_ERROR "The installed header differs from UcomboV2/UcomboV2.h")
+endif()
+
+foreach(file IN LISTS installed)
+  if(file MATCHES "\\.(cmake|pc)$")
+    file(READ "${PREFIX}/${file}" text)
+    # The prefix itself lies in the build tree here; it may be named.
+    string(REPLACE "${PREFIX}" "<prefix>" text "${text}")
+    foreach(tree IN ITEMS "${SOURCE_DIR}" "${BUILD_DIR}")
+      string(FIND "${text}" "${tree}" at)
+      if(NOT at EQUAL -1)
+        message(FATAL_ERROR "${file} names ${tree}")
+      endif()
+    endforeach()
+  endif()
+endforeach()
