@@ -1,0 +1,22 @@
+# docs/engine.md shows each kind's order as the engine walks it: every line
+# that KindListings prints ("<kind name>: <arrangements>") must appear there as
+# a table row that names the kind and holds the same arrangements in one cell.
+execute_process(COMMAND "${LISTINGS}" OUTPUT_VARIABLE printed COMMAND_ERROR_IS_FATAL ANY)
+file(STRINGS "${DOC}" rows REGEX "^ *\\|")
+string(REPLACE "\n" ";" listings "${printed}")
+list(FILTER listings EXCLUDE REGEX "^$")
+foreach(listing IN LISTS listings)
+  string(REGEX REPLACE ": .*" "" name "${listing}")
+  string(REGEX REPLACE "^[^:]*: " "" arrangements "${listing}")
+  set(found FALSE)
+  foreach(row IN LISTS rows)
+    string(FIND "${row}" "| `${name}` |" named)
+    string(FIND "${row}" "| ${arrangements} |" listed)
+    if(NOT named EQUAL -1 AND NOT listed EQUAL -1)
+      set(found TRUE)
+    endif()
+  endforeach()
+  if(NOT found)
+    message(SEND_ERROR "${DOC} has no row for `${name}` listing: ${arrangements}")
+  endif()
+endforeach()
