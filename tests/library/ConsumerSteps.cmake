@@ -1,8 +1,8 @@
 # Steps shared by the scripts that install the engine and use it from outside
 # the tree. Every script gets the variables set in CMakeLists.txt.
 
-# A fresh, empty working directory and the engine's component installed
-# into PREFIX inside it.
+# Makes WORK_DIR afresh and installs the engine's component into a prefix
+# inside it, which PREFIX then names.
 function(install_engine)
   file(REMOVE_RECURSE "${WORK_DIR}")
   file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -21,9 +21,9 @@ endfunction()
 
 # Fails unless every path in PATHS lies inside PREFIX.
 function(expect_inside_prefix what)
+  file(REAL_PATH "${PREFIX}" real_prefix)
   foreach(path IN LISTS ARGN)
     file(REAL_PATH "${path}" real)
-    file(REAL_PATH "${PREFIX}" real_prefix)
     cmake_path(IS_PREFIX real_prefix "${real}" NORMALIZE inside)
     if(NOT inside)
       message(FATAL_ERROR "${what} ${path} lies outside the install prefix ${PREFIX}")
