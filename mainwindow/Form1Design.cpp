@@ -6,6 +6,13 @@
 // here fontconfig would stand a wider face in for it, so they name Arial.
 // Labels size themselves to their text, as the design's labels did, so a
 // renderer that measures a pixel wider does not cut their last letter.
+//
+// Colours follow the desktop's palette except two fixed ones. The help box's
+// pale yellow takes black text with it, which reads on it whatever the
+// palette. The footer's blue stays wherever it reads on the window's
+// background and gives way to the palette's link colour, made lighter or
+// darker if need be, where it does not.
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +23,7 @@
 #include "ProgramIcon.h"
 #include "U_Brovik7.h"
 #include "platform/Memo.h"
+#include "platform/ReadableColour.h"
 #include "platform/StaticText.h"
 #include "platform/StringGrid.h"
 
@@ -48,6 +56,7 @@ constexpr std::array<LabelDesign, 6> LabelDesigns{{
 }};
 
 const QColor Memo2Colour(255, 255, 221);
+const QColor Memo2TextColour(0, 0, 0);
 const QColor FooterColour(0, 0, 255);
 constexpr char SolutiongridHint[] = "Eneter your solution stack letters here ";
 
@@ -86,6 +95,7 @@ void TForm1::createControls() {
   Memo2->setFont(DesignFont(FontKind::Arial13));
   QPalette memo2Palette = Memo2->palette();
   memo2Palette.setColor(QPalette::Base, Memo2Colour);
+  memo2Palette.setColor(QPalette::Text, Memo2TextColour);
   Memo2->setPalette(memo2Palette);
   QStringList help;
   for (const char* line : HelpTextLines) help.append(QString::fromLatin1(line));
@@ -128,9 +138,7 @@ void TForm1::createControls() {
   QFont footerFont = DesignFont(FontKind::Arial13, true);
   footerFont.setUnderline(true);
   StaticText1->setFont(footerFont);
-  QPalette footerPalette = StaticText1->palette();
-  footerPalette.setColor(QPalette::WindowText, FooterColour);
-  StaticText1->setPalette(footerPalette);
+  colourFooter();
   StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   StaticText1->setCursor(Qt::PointingHandCursor);
 
@@ -159,4 +167,22 @@ void TForm1::bindEvents() {
 void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (StaticText1) StaticText1->setGeometry(0, height() - FooterHeight, width(), FooterHeight);
+}
+
+// A desktop that changes its palette changes the window's background under the
+// footer.
+void TForm1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange && StaticText1) colourFooter();
+}
+
+void TForm1::colourFooter() {
+  const QPalette window = palette();
+  QPalette footerPalette = StaticText1->palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    footerPalette.setColor(group, QPalette::WindowText,
+                           platform::ReadableColour(FooterColour, window.color(group, QPalette::Link),
+                                                    window.color(group, QPalette::Window)));
+  }
+  StaticText1->setPalette(footerPalette);
 }

@@ -11,6 +11,7 @@
 #include "platform/Memo.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
+#include "platform/ScreenPlacement.h"
 #include "platform/StringGrid.h"
 #include "platform/TickCounter.h"
 #include "platform/WebAddress.h"
@@ -72,9 +73,7 @@ void TForm1::placeOnScreen() {
   placed_ = true;
   placedFrame_ = frame;
   resize(OuterSize.width() - frame.left() - frame.right(), OuterSize.height() - frame.top() - frame.bottom());
-  const QRect screenArea = screen()->geometry();
-  move(screenArea.x() + (screenArea.width() - OuterSize.width()) / 2,
-       screenArea.y() + (screenArea.height() - OuterSize.height()) / 2);
+  move(platform::ScreenCentreTopLeft(screen()->geometry(), screen()->availableGeometry(), OuterSize));
 }
 
 void TForm1::FormActivate([[maybe_unused]] QObject* Sender) {

@@ -48,6 +48,7 @@ protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
 private:
   void BuildPairRules();
@@ -56,7 +57,11 @@ private:
   // Form1Design.cpp: the controls with their places, texts, fonts and bindings.
   void createControls();
   void bindEvents();
-  // Sizes the window so that its frame is OuterSize, centred on the screen.
+  // Gives the footer its blue, or a link colour that reads where the blue
+  // does not.
+  void colourFooter();
+  // Sizes the window so that its frame is OuterSize, centred on the screen
+  // with its title bar inside the screen's available area.
   void placeOnScreen();
 
   char StackCell(int column, int row) const override;
