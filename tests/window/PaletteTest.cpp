@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <algorithm>
 #include <array>
-#include <functional>
 #include <map>
 
 #include "PlatformNoise.h"
@@ -26,7 +26,8 @@ const QColor FooterBlue(0, 0, 255);
 const QString SelectionSuffix = QStringLiteral("Selection");
 
 // qt6ct's "darker" colour scheme (/usr/share/qt6ct/colors/darker.conf), in
-// the order of QPalette::ColorRole, as qt6ct hands it to the application.
+// the order of QPalette::ColorRole, as qt6ct hands it to the application. Its
+// inactive colours are its active ones.
 constexpr std::array<const char*, QPalette::NColorRoles> DarkerActive{
     "#ffffff", "#424245", "#979797", "#5e5c5b", "#302f2e", "#4a4947", "#ffffff", "#ffffff", "#ffffff", "#3d3d3d", "#222020",
     "#e7e4e0", "#12608a", "#f9f9f9", "#0986d3", "#a70b06", "#5c5b5a", "#ffffff", "#3f3f36", "#ffffff", "#80ffffff"};
@@ -65,8 +66,8 @@ Measure MeasureRegion(const QImage& image, const QRect& region) {
     for (int x = region.left(); x <= region.right(); ++x) ++counts[image.pixel(x, y) | 0xff000000u];
   }
   const QRgb background =
-      std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
-  const QRgb text = std::max_element(counts.begin(), counts.end(), [background](auto& a, auto& b) {
+      std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+  const QRgb text = std::max_element(counts.begin(), counts.end(), [background](const auto& a, const auto& b) {
                       return Distance(a.first, background) < Distance(b.first, background);
                     })->first;
   return {QColor(background), QColor(text), platform::ContrastRatio(QColor(background), QColor(text))};
