@@ -12,14 +12,6 @@ constexpr int MaxIndexedValue = 100;  // the clamp of n in every kind but the pl
 constexpr int MaxPositions = 100;     // positions 1..r and the slot r + 1 lie in the arrays
 constexpr std::int64_t CountOutOfRange = -1;  // the engine's Total for counts of 2^63 or more
 
-bool IsPlainCombination(std::uint8_t kind) {
-  return kind == ckLexCombos || kind == ckLexCombosDesc || kind == ckColexCombos || kind == ckColexCombosDesc;
-}
-
-bool HasRepetition(std::uint8_t kind) { return kind >= ckRepPerms && kind <= ckRepCombosDesc; }
-
-bool UsesTakenFlags(std::uint8_t kind) { return kind == ckLexPerms || kind == ckLexPermsDesc; }
-
 bool SameSlots(const std::int32_t* a, const std::int32_t* b) { return std::memcmp(a, b, Slots * sizeof *a) == 0; }
 
 }  // namespace
@@ -50,15 +42,15 @@ void ComboSetChecker::Configure(std::uint16_t r, std::uint16_t n, std::uint8_t k
   ++work_;
   lastCall_ = "Configure";
 
-  family_ = oracle::FamilyOf(kind);
-  count_ = oracle::ExactCount(family_, set_.R, set_.N);
-  valid_ = family_ != oracle::Family::None && set_.R >= 1 && set_.R <= MaxPositions && set_.N >= 1 &&
-           (set_.R <= set_.N || HasRepetition(kind));
+  count_ = oracle::exactCount(set_.R, set_.N, kind);
+  valid_ = oracle::findKind(kind) && set_.R >= 1 && set_.R <= MaxPositions && set_.N >= 1 &&
+           (set_.R <= set_.N || oracle::allowsRepetition(kind));
   ranked_ = valid_ && count_ < oracle::CountCap;
-  exact_ = ranked_ && oracle::EngineCountIsExact(family_, count_);
+  exact_ = ranked_ && oracle::engineCountIsExact(kind, count_);
   place_ = valid_ ? Place::BeforeFirst : Place::Nowhere;
   rank_ = 0;
   CheckConfiguration();
+  CheckGuards();
   if (valid_) CheckTakenFlags(true);
 
   shadow_.Configure(r, n, static_cast<TComboKind>(kind));
@@ -68,12 +60,12 @@ void ComboSetChecker::Configure(std::uint16_t r, std::uint16_t n, std::uint8_t k
 }
 
 void ComboSetChecker::CheckConfiguration() const {
-  const std::uint16_t n = askedN_ > MaxIndexedValue && !IsPlainCombination(askedKind_) ? MaxIndexedValue : askedN_;
-  const std::uint16_t r = HasRepetition(askedKind_) ? askedR_ : std::min(askedR_, n);
+  const std::uint16_t n = askedN_ > MaxIndexedValue && !oracle::keepsLargeN(askedKind_) ? MaxIndexedValue : askedN_;
+  const std::uint16_t r = oracle::allowsRepetition(askedKind_) ? askedR_ : std::min(askedR_, n);
   if (set_.N != n) Fail("Configure stored another N than its clamp gives");
   if (set_.R != r) Fail("Configure stored another R than its clamp gives");
   if (set_.Kind != askedKind_) Fail("Configure changed the kind");
-  if (family_ == oracle::Family::None) {
+  if (!oracle::findKind(askedKind_)) {
     if (set_.Total != 0) Fail("a kind above 11 must count 0");
   } else if (set_.R > MaxPositions) {
     if (set_.Total != 0) Fail("more positions than the arrays hold must count 0");
@@ -88,14 +80,21 @@ void ComboSetChecker::CheckConfiguration() const {
   }
   for (int i = set_.R + 1; i < Slots; ++i)
     if (set_.Selected[i] != 0) Fail("Configure left a slot above R non-zero");
-  if (!UsesTakenFlags(askedKind_))
+  if (!oracle::usesTakenFlags(askedKind_))
     for (int v = 0; v < Slots; ++v)
       if (set_.Used[v] != 0) Fail("Configure set a taken-flag in a kind without them");
 }
 
+void ComboSetChecker::CheckGuards() const {
+  for (int i = 0; i < 4; ++i)
+    if (guarded_.before[i] != Guard || guarded_.after[i] != Guard) Fail("a call wrote outside the set");
+}
+
 // A call may change Selected[0..R+1] and Used[0..N+1] only; in a configuration
-// with arrangements, the slots above R stay 0 and only kinds 1 and 3 flag values.
+// with arrangements, the slots above R stay 0 and only the permutation kinds
+// flag values.
 void ComboSetChecker::CheckUntouchedSlots() const {
+  CheckGuards();
   if (set_.N != before_.N || set_.R != before_.R || set_.Kind != before_.Kind || set_.Total != before_.Total)
     Fail("the configuration changed outside Configure");
   for (int i = set_.R + 2; i < Slots; ++i)
@@ -105,15 +104,16 @@ void ComboSetChecker::CheckUntouchedSlots() const {
   if (!valid_) return;
   for (int i = set_.R + 1; i < Slots; ++i)
     if (set_.Selected[i] != 0) Fail("a slot above R is non-zero");
-  if (!UsesTakenFlags(askedKind_))
+  if (!oracle::usesTakenFlags(askedKind_))
     for (int v = 0; v < Slots; ++v)
       if (set_.Used[v] != 0) Fail("a taken-flag is set in a kind without them");
 }
 
-// In kinds 1 and 3 a value is flagged exactly when it stands in Selected[1..R];
-// before the first arrangement of kind 3, the n + 1 at position R is not.
+// In the permutation kinds a value is flagged exactly when it stands in
+// Selected[1..R]; before the first arrangement of ckLexPermsDesc, the n + 1 at
+// position R is not.
 void ComboSetChecker::CheckTakenFlags(bool beforeFirst) const {
-  if (!UsesTakenFlags(askedKind_)) return;
+  if (!oracle::usesTakenFlags(askedKind_)) return;
   std::int32_t standing[Slots] = {};
   for (int i = 1; i <= set_.R; ++i) {
     const std::int32_t v = set_.Selected[i];
@@ -125,7 +125,7 @@ void ComboSetChecker::CheckTakenFlags(bool beforeFirst) const {
 }
 
 void ComboSetChecker::CheckArrangement() const {
-  if (!oracle::IsArrangement(askedKind_, set_.Selected, set_.R, set_.N))
+  if (!oracle::isArrangement(Current(), set_.N, askedKind_))
     Fail("a true result left no arrangement of the kind in Selected");
   CheckTakenFlags(false);
 }
@@ -136,13 +136,13 @@ void ComboSetChecker::CheckArrangement() const {
 // refused; elsewhere engine ranks and true ranks are the same.
 std::int64_t ComboSetChecker::TrueRankOf(std::int64_t rank) const {
   if (!ranked_ || rank < 1 || rank > set_.Total) return 0;
-  const std::int64_t ascending = oracle::IsDescending(askedKind_) ? set_.Total - rank + 1 : rank;
+  const std::int64_t ascending = oracle::isDescending(askedKind_) ? set_.Total - rank + 1 : rank;
   if (static_cast<oracle::Wide>(ascending) > count_) return 0;
-  return oracle::IsDescending(askedKind_) ? static_cast<std::int64_t>(count_) - ascending + 1 : ascending;
+  return oracle::isDescending(askedKind_) ? static_cast<std::int64_t>(count_) - ascending + 1 : ascending;
 }
 
 std::int64_t ComboSetChecker::EngineRankOf(std::int64_t trueRank) const {
-  if (!oracle::IsDescending(askedKind_)) return trueRank;
+  if (!oracle::isDescending(askedKind_)) return trueRank;
   return set_.Total - (static_cast<std::int64_t>(count_) - trueRank + 1) + 1;
 }
 
@@ -184,19 +184,13 @@ bool ComboSetChecker::Next() {
   CheckArrangement();
   if (ranked_) {
     const std::int64_t expected = place_ == Place::BeforeFirst ? 1 : rank_ + 1;
-    if (oracle::RankOf(askedKind_, set_.Selected, set_.R, set_.N) != expected)
+    if (oracle::rankOf(Current(), set_.N, askedKind_, count_) != expected)
       Fail("NextArrangement did not step to the next arrangement of the kind's order");
     rank_ = expected;
     CheckAgainstShadow(expected);
   }
   place_ = Place::OnRank;
   return true;
-}
-
-// Kinds 1, 3 and 6 to 8 check the rank before touching anything; so does every
-// kind above 11. The others clear Selected first.
-bool ComboSetChecker::RefusalKeepsEverything() const {
-  return family_ == oracle::Family::Perms || family_ == oracle::Family::RepPerms || family_ == oracle::Family::None;
 }
 
 // Selection by rank costs in proportion to n + r in the combination kinds.
@@ -213,23 +207,25 @@ bool ComboSetChecker::Seek(std::int64_t rank) {
   const std::int64_t trueRank = TrueRankOf(rank);
   if (selected != (trueRank > 0))
     Fail(selected ? "SeekRank accepted a rank out of range" : "SeekRank refused a valid rank");
+  if (selected && !TComboSet::RankIsValid(set_.R, set_.N, rank, set_.Kind))
+    Fail("SeekRank accepted a rank that RankIsValid refuses");
 
   if (!selected) {
     if (!SameSlots(before_.Used, set_.Used)) Fail("a refused rank changed the taken-flags");
-    if (RefusalKeepsEverything()) {
-      if (!SameSlots(before_.Selected, set_.Selected)) Fail("a refused rank changed Selected");
-    } else {
+    if (oracle::clearsSelectedOnRefusal(askedKind_)) {
       for (int i = 0; i < Slots; ++i)
         if (set_.Selected[i] != 0) Fail("a refused rank left a slot of Selected non-zero");
       place_ = Place::Nowhere;
+    } else if (!SameSlots(before_.Selected, set_.Selected)) {
+      Fail("a refused rank changed Selected");
     }
     return false;
   }
 
   CheckArrangement();
-  const std::int32_t slotZero = family_ == oracle::Family::RepCombos ? 1 : 0;
+  const std::int32_t slotZero = oracle::infoOf(set_.Kind).family == oracle::Family::RepCombinations ? 1 : 0;
   if (set_.Selected[0] != slotZero) Fail("SeekRank left the wrong value in slot 0");
-  if (oracle::RankOf(askedKind_, set_.Selected, set_.R, set_.N) != trueRank)
+  if (oracle::rankOf(Current(), set_.N, askedKind_, count_) != trueRank)
     Fail("SeekRank(k) did not select the k-th arrangement of the kind's order");
   place_ = Place::OnRank;
   rank_ = trueRank;

@@ -1,15 +1,16 @@
 #pragma once
 // Drives one TComboSet and checks it after every call: the clamps and counts
 // of Configure, that a true result leaves an arrangement of the kind (with its
-// taken-flags in kinds 1 and 3), that a false result changes only what it may,
-// and that nothing outside the slots a call may touch changes. Wherever the
-// count can be held, every arrangement's rank is computed independently and
-// must be the next one along the walk or the one asked of SeekRank, and a
-// second set selected by that rank must hold the same arrangement.
+// taken-flags in the permutation kinds), that a false result changes only what
+// it may, and that nothing outside the slots a call may touch changes, in the
+// set or around it. Wherever the count can be held, every arrangement's rank
+// is computed independently and must be the next one along the walk or the
+// one asked of SeekRank, and a second set selected by that rank must hold the
+// same arrangement.
 #include <cstdint>
 
 #include "UcomboV2/UcomboV2.h"
-#include "fuzz/ArrangementOracle.h"
+#include "tests/support/ArrangementOracle.h"
 
 class ComboSetChecker {
 public:
@@ -17,7 +18,7 @@ public:
   bool Next();
   bool Seek(std::int64_t rank);
 
-  const TComboSet& Set() const { return set_; }
+  const TComboSet& Set() const { return guarded_.set; }
   // A measure of the time spent so far, so that inputs can be bounded by it.
   int Work() const { return work_; }
 
@@ -25,24 +26,33 @@ private:
   // Where the set stands in its walk, as far as the calls so far tell.
   enum class Place { BeforeFirst, OnRank, Ended, Nowhere };
 
+  // The set between guard words, which no call may change.
+  static constexpr std::uint64_t Guard = 0xA5A5A5A5A5A5A5A5u;
+  struct Guarded {
+    std::uint64_t before[4] = {Guard, Guard, Guard, Guard};
+    TComboSet set;
+    std::uint64_t after[4] = {Guard, Guard, Guard, Guard};
+  };
+
   [[noreturn]] void Fail(const char* what) const;
   void CheckConfiguration() const;
+  void CheckGuards() const;
   void CheckUntouchedSlots() const;
   void CheckTakenFlags(bool beforeFirst) const;
   void CheckArrangement() const;
+  oracle::Values Current() const { return {set_.Selected + 1, set_.R}; }
   void CheckAgainstShadow(std::int64_t trueRank);
   std::int64_t TrueRankOf(std::int64_t rank) const;
   std::int64_t EngineRankOf(std::int64_t trueRank) const;
-  bool RefusalKeepsEverything() const;
   int SeekCost() const;
 
-  TComboSet set_;
+  Guarded guarded_;
+  TComboSet& set_ = guarded_.set;
   TComboSet before_;  // the set as it was before the call under check
   TComboSet shadow_;  // the same configuration, for selections by rank
   std::uint16_t askedR_ = 0;
   std::uint16_t askedN_ = 0;
   std::uint8_t askedKind_ = 0;
-  oracle::Family family_ = oracle::Family::None;
   oracle::Wide count_ = 0;  // the true count of the stored configuration
   bool valid_ = false;      // has arrangements that stepping and selection serve
   bool ranked_ = false;     // has arrangements, and fewer than 2^63 of them

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "ComboOracle.h"
+#include "tests/support/ArrangementOracle.h"
 #include "UcomboV2/SharedComboSet.h"
 #include "UcomboV2/UcomboV2.h"
 
@@ -45,13 +45,13 @@ TEST(NewSetTest, NeverConfiguredSetHasNothingToStepOrSelect) {
 struct CountRow {
   std::uint16_t r;
   std::uint16_t n;
-  int kind;
+  std::uint8_t kind;
   std::uint16_t storedR;
   std::uint16_t storedN;
   std::int64_t total;
 };
 
-void PrintTo(const CountRow& c, std::ostream* os) { *os << "r" << c.r << "_n" << c.n << "_kind" << c.kind; }
+void PrintTo(const CountRow& c, std::ostream* os) { *os << "r" << c.r << "_n" << c.n << "_" << oracle::nameOf(c.kind); }
 
 class CountsTable : public testing::TestWithParam<CountRow> {};
 
@@ -93,22 +93,22 @@ INSTANTIATE_TEST_SUITE_P(
                     CountRow{100, 100, ckRepCombos, 100, 100, -1}));
 
 TEST(CountsTable, EmptyArrangementIsCountedOnceInEveryKind) {
-  for (int kind = 0; kind < 12; ++kind) {
+  for (const oracle::KindInfo& info : oracle::Kinds) {
     TComboSet set;
-    set.Configure(0, 5, static_cast<TComboKind>(kind));
-    EXPECT_EQ(set.R, 0) << "kind " << kind;
-    EXPECT_EQ(set.N, 5) << "kind " << kind;
-    EXPECT_EQ(set.Total, 1) << "kind " << kind;
+    set.Configure(0, 5, info.kind);
+    EXPECT_EQ(set.R, 0) << info.name;
+    EXPECT_EQ(set.N, 5) << info.name;
+    EXPECT_EQ(set.Total, 1) << info.name;
   }
 }
 
 struct BeforeFirstRow {
-  int kind;
+  std::uint8_t kind;
   std::vector<std::int32_t> selected;  // slots 0 to 4
   std::vector<int> taken;              // values whose flag is 1
 };
 
-void PrintTo(const BeforeFirstRow& c, std::ostream* os) { *os << "kind" << c.kind; }
+void PrintTo(const BeforeFirstRow& c, std::ostream* os) { *os << oracle::nameOf(c.kind); }
 
 class BeforeFirstStates : public testing::TestWithParam<BeforeFirstRow> {};
 
@@ -125,14 +125,19 @@ TEST_P(BeforeFirstStates, ThreeOfFive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BeforeFirstStates,
-                         testing::Values(BeforeFirstRow{0, {0, 1, 2, 2}, {}}, BeforeFirstRow{12, {0, 1, 2, 2}, {}},
-                                         BeforeFirstRow{255, {0, 1, 2, 2}, {}},
-                                         BeforeFirstRow{1, {0, 0, 5, 4}, {0, 4, 5}},
-                                         BeforeFirstRow{2, {0, 3, 4, 6}, {}}, BeforeFirstRow{3, {0, 5, 4, 6}, {4, 5}},
-                                         BeforeFirstRow{4, {0, 0, 1, 2}, {}}, BeforeFirstRow{5, {0, 1, 2, 6}, {}},
-                                         BeforeFirstRow{6, {0, 1, 1, 0}, {}}, BeforeFirstRow{7, {0, 1, 1, 0}, {}},
-                                         BeforeFirstRow{9, {0, 1, 1, 0}, {}}, BeforeFirstRow{10, {0, 1, 1, 0}, {}},
-                                         BeforeFirstRow{8, {0, 5, 5, 6}, {}}, BeforeFirstRow{11, {0, 5, 5, 6}, {}}));
+                         testing::Values(BeforeFirstRow{ckLexCombos, {0, 1, 2, 2}, {}},
+                                         BeforeFirstRow{12, {0, 1, 2, 2}, {}}, BeforeFirstRow{255, {0, 1, 2, 2}, {}},
+                                         BeforeFirstRow{ckLexPerms, {0, 0, 5, 4}, {0, 4, 5}},
+                                         BeforeFirstRow{ckLexCombosDesc, {0, 3, 4, 6}, {}},
+                                         BeforeFirstRow{ckLexPermsDesc, {0, 5, 4, 6}, {4, 5}},
+                                         BeforeFirstRow{ckColexCombos, {0, 0, 1, 2}, {}},
+                                         BeforeFirstRow{ckColexCombosDesc, {0, 1, 2, 6}, {}},
+                                         BeforeFirstRow{ckRepPerms, {0, 1, 1, 0}, {}},
+                                         BeforeFirstRow{ckRepPerms2, {0, 1, 1, 0}, {}},
+                                         BeforeFirstRow{ckRepCombos, {0, 1, 1, 0}, {}},
+                                         BeforeFirstRow{ckRepCombos2, {0, 1, 1, 0}, {}},
+                                         BeforeFirstRow{ckRepPermsDesc, {0, 5, 5, 6}, {}},
+                                         BeforeFirstRow{ckRepCombosDesc, {0, 5, 5, 6}, {}}));
 
 TEST(BeforeFirstStates, SixOfSixPermutations) {
   TComboSet set;
@@ -149,12 +154,12 @@ TEST(BeforeFirstStates, SixOfSixPermutations) {
 
 // With no positions the writes meant for position r land in slot 0.
 struct EmptyRow {
-  int kind;
+  std::uint8_t kind;
   std::int32_t slotZero;
   std::int32_t usedZero;
 };
 
-void PrintTo(const EmptyRow& c, std::ostream* os) { *os << "kind" << c.kind; }
+void PrintTo(const EmptyRow& c, std::ostream* os) { *os << oracle::nameOf(c.kind); }
 
 class NoPositions : public testing::TestWithParam<EmptyRow> {};
 
@@ -175,28 +180,33 @@ TEST_P(NoPositions, SlotZeroHoldsWhatTheKindWroteAndNothingSteps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NoPositions,
-                         testing::Values(EmptyRow{0, -1, 0}, EmptyRow{1, 0, 1}, EmptyRow{2, 1, 0}, EmptyRow{3, 6, 0},
-                                         EmptyRow{4, 0, 0}, EmptyRow{5, 6, 0}, EmptyRow{6, 0, 0}, EmptyRow{7, 0, 0},
-                                         EmptyRow{8, 6, 0}, EmptyRow{9, 0, 0}, EmptyRow{10, 0, 0},
-                                         EmptyRow{11, 6, 0}, EmptyRow{12, -1, 0}));
+                         testing::Values(EmptyRow{ckLexCombos, -1, 0}, EmptyRow{ckLexPerms, 0, 1},
+                                         EmptyRow{ckLexCombosDesc, 1, 0}, EmptyRow{ckLexPermsDesc, 6, 0},
+                                         EmptyRow{ckColexCombos, 0, 0}, EmptyRow{ckColexCombosDesc, 6, 0},
+                                         EmptyRow{ckRepPerms, 0, 0}, EmptyRow{ckRepPerms2, 0, 0},
+                                         EmptyRow{ckRepPermsDesc, 6, 0}, EmptyRow{ckRepCombos, 0, 0},
+                                         EmptyRow{ckRepCombos2, 0, 0}, EmptyRow{ckRepCombosDesc, 6, 0},
+                                         EmptyRow{12, -1, 0}));
 
 TEST(NoValues, RepetitionKindsWithNoValuesDoNotStep) {
-  for (int kind = 6; kind < 12; ++kind) {
+  for (TComboKind kind : oracle::kindsWhere(oracle::allowsRepetition)) {
+    SCOPED_TRACE(oracle::nameOf(kind));
     TComboSet set;
-    set.Configure(3, 0, static_cast<TComboKind>(kind));
+    set.Configure(3, 0, kind);
     EXPECT_EQ(set.R, 3);
     EXPECT_EQ(set.Total, 1);
     EXPECT_FALSE(TComboSet::ConfigIsValid(set.R, set.N, set.Kind));
     const TComboSet configured = set;
-    for (int call = 0; call < 3; ++call) EXPECT_FALSE(set.NextArrangement()) << "kind " << kind;
-    EXPECT_TRUE(sameState(set, configured)) << "kind " << kind;
-    EXPECT_FALSE(set.SeekRank(1)) << "kind " << kind;
+    for (int call = 0; call < 3; ++call) EXPECT_FALSE(set.NextArrangement());
+    EXPECT_TRUE(sameState(set, configured));
+    EXPECT_FALSE(set.SeekRank(1));
   }
 }
 
 TEST(ReconfigureTest, SameArgumentsAfterAWalkGiveTheSameState) {
-  for (int kind = 0; kind < 14; ++kind) {
+  for (int kind = 0; kind < static_cast<int>(oracle::Kinds.size()) + 2; ++kind) {
     const auto k = static_cast<TComboKind>(kind);
+    SCOPED_TRACE(oracle::nameOf(k));
     TComboSet fresh;
     fresh.Configure(4, 6, k);
     TComboSet used;
@@ -207,11 +217,12 @@ TEST(ReconfigureTest, SameArgumentsAfterAWalkGiveTheSameState) {
     used.Configure(2, 9, ckLexPerms);
     used.NextArrangement();
     used.Configure(4, 6, k);
-    EXPECT_TRUE(sameState(fresh, used)) << "kind " << kind;
+    EXPECT_TRUE(sameState(fresh, used));
     // The walk starts over, although the earlier one had ended.
-    EXPECT_EQ(used.NextArrangement(), kind < 12) << "kind " << kind;
-    EXPECT_EQ(fresh.NextArrangement(), kind < 12) << "kind " << kind;
-    EXPECT_TRUE(sameState(fresh, used)) << "kind " << kind;
+    const bool hasArrangements = oracle::findKind(k) != nullptr;
+    EXPECT_EQ(used.NextArrangement(), hasArrangements);
+    EXPECT_EQ(fresh.NextArrangement(), hasArrangements);
+    EXPECT_TRUE(sameState(fresh, used));
   }
 }
 

@@ -5,33 +5,34 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <map>
 #include <ostream>
 #include <set>
 #include <tuple>
 
-#include "ComboOracle.h"
+#include "tests/support/ArrangementOracle.h"
 #include "UcomboV2/UcomboV2.h"
 
 namespace {
 
+using oracle::CountCap;
 using oracle::exactBinomial;
-using oracle::kTwoTo63;
 using oracle::Wide;
 
-std::int64_t asCount(Wide exact) { return exact >= kTwoTo63 ? -1 : static_cast<std::int64_t>(exact); }
+std::int64_t asCount(Wide exact) { return exact >= CountCap ? -1 : static_cast<std::int64_t>(exact); }
 
 // Every C(n, r) with n up to 65,535 that fits in 63 bits, and the first one
 // of each n that does not.
 TEST(BinomialTest, MatchesExactValuesExceptTheFourteenRoundedOnes) {
   std::set<std::tuple<int, int, int>> offValues;
-  Wide smallestOff = kTwoTo63;
+  Wide smallestOff = CountCap;
   for (int n = 1; n <= 65535; ++n) {
     Wide exact = 1;
     for (int r = 1; 2 * r <= n; ++r) {
       exact = exact * static_cast<Wide>(n - r + 1) / static_cast<Wide>(r);
       const std::int64_t value = TComboSet::Binomial(r, n);
       ASSERT_EQ(value, TComboSet::Binomial(n - r, n)) << "C(" << n << ", " << r << ") and its mirror";
-      if (exact >= kTwoTo63) {
+      if (exact >= CountCap) {
         ASSERT_EQ(value, -1) << "C(" << n << ", " << r << ") cannot be held";
         break;
       }
@@ -122,7 +123,7 @@ TEST(RepPermCountTest, ExactBelowTwoTo53AndCloseUpTo2To63) {
     Wide exact = 1;
     for (int r = 0;; ++r) {
       const std::int64_t value = TComboSet::RepPermCount(r, n);
-      if (exact >= kTwoTo63) {
+      if (exact >= CountCap) {
         ASSERT_EQ(value, 1) << n << "^" << r << " cannot be held";
         ASSERT_EQ(TComboSet::CountFor(r, n, ckRepPerms), -1) << n << "^" << r;
         break;
@@ -176,24 +177,35 @@ TEST(RepComboCountTest, IsTheBinomialOfNPlusRMinusOne) {
 }
 
 TEST(CountForTest, EachKindUsesItsFamilysCount) {
-  const std::int64_t threeOfFive[12] = {10, 60, 10, 60, 10, 10, 125, 125, 125, 35, 35, 35};
-  // r above n: the binomial's 1, times 5! in the permutation kinds.
-  const std::int64_t fiveOfThree[12] = {1, 120, 1, 120, 1, 1, 243, 243, 243, 21, 21, 21};
+  struct FamilyCounts {
+    std::int64_t threeOfFive;
+    std::int64_t fiveOfThree;  // r above n: the binomial's 1, times 5! for permutations
+  };
+  const std::map<oracle::Family, FamilyCounts> counts = {
+      {oracle::Family::Combinations, {10, 1}},
+      {oracle::Family::Permutations, {60, 120}},
+      {oracle::Family::RepPermutations, {125, 243}},
+      {oracle::Family::RepCombinations, {35, 21}},
+  };
   for (int kind = 0; kind < 256; ++kind) {
     const auto k = static_cast<TComboKind>(kind);
-    EXPECT_EQ(TComboSet::CountFor(3, 5, k), kind < 12 ? threeOfFive[kind] : 0) << "kind " << kind;
-    EXPECT_EQ(TComboSet::CountFor(5, 3, k), kind < 12 ? fiveOfThree[kind] : 0) << "kind " << kind;
+    const oracle::KindInfo* info = oracle::findKind(k);
+    const FamilyCounts expected = info ? counts.at(info->family) : FamilyCounts{0, 0};
+    EXPECT_EQ(TComboSet::CountFor(3, 5, k), expected.threeOfFive) << oracle::nameOf(k);
+    EXPECT_EQ(TComboSet::CountFor(5, 3, k), expected.fiveOfThree) << oracle::nameOf(k);
   }
 }
 
 struct ValidityCase {
   std::int32_t r;
   std::int32_t n;
-  int kind;
+  std::uint8_t kind;
   bool valid;
 };
 
-void PrintTo(const ValidityCase& c, std::ostream* os) { *os << "r" << c.r << "_n" << c.n << "_kind" << c.kind; }
+void PrintTo(const ValidityCase& c, std::ostream* os) {
+  *os << "r" << c.r << "_n" << c.n << "_" << oracle::nameOf(c.kind);
+}
 
 class ConfigIsValidTable : public testing::TestWithParam<ValidityCase> {};
 
@@ -203,22 +215,27 @@ TEST_P(ConfigIsValidTable, AcceptsExactlyServableShapes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ConfigIsValidTable,
-                         testing::Values(ValidityCase{3, 5, 0, true}, ValidityCase{5, 3, 0, false},
-                                         ValidityCase{5, 3, 6, true}, ValidityCase{0, 5, 1, false},
-                                         ValidityCase{3, 0, 9, false}, ValidityCase{5, 5, 2, true},
-                                         ValidityCase{5, 3, 11, true}, ValidityCase{5, 3, 5, false},
-                                         ValidityCase{3, 5, 12, true}, ValidityCase{5, 3, 12, false},
-                                         ValidityCase{-1, 5, 6, false}, ValidityCase{1, -5, 6, false}));
+                         testing::Values(ValidityCase{3, 5, ckLexCombos, true},
+                                         ValidityCase{5, 3, ckLexCombos, false},
+                                         ValidityCase{5, 3, ckRepPerms, true}, ValidityCase{0, 5, ckLexPerms, false},
+                                         ValidityCase{3, 0, ckRepCombos, false},
+                                         ValidityCase{5, 5, ckLexCombosDesc, true},
+                                         ValidityCase{5, 3, ckRepCombosDesc, true},
+                                         ValidityCase{5, 3, ckColexCombosDesc, false}, ValidityCase{3, 5, 12, true},
+                                         ValidityCase{5, 3, 12, false}, ValidityCase{-1, 5, ckRepPerms, false},
+                                         ValidityCase{1, -5, ckRepPerms, false}));
 
 struct RankCase {
   std::int32_t r;
   std::int32_t n;
   std::int64_t rank;
-  int kind;
+  std::uint8_t kind;
   bool valid;
 };
 
-void PrintTo(const RankCase& c, std::ostream* os) { *os << "r" << c.r << "_n" << c.n << "_rank" << c.rank << "_kind" << c.kind; }
+void PrintTo(const RankCase& c, std::ostream* os) {
+  *os << "r" << c.r << "_n" << c.n << "_rank" << c.rank << "_" << oracle::nameOf(c.kind);
+}
 
 class RankIsValidTable : public testing::TestWithParam<RankCase> {};
 
@@ -229,16 +246,19 @@ TEST_P(RankIsValidTable, AcceptsOneToTheCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RankIsValidTable,
-    testing::Values(RankCase{3, 5, 1, 0, true}, RankCase{3, 5, 10, 0, true}, RankCase{3, 5, 11, 0, false},
-                    RankCase{3, 5, 0, 0, false}, RankCase{3, 5, -1, 4, false}, RankCase{3, 5, INT64_MIN, 6, false},
-                    RankCase{3, 5, INT64_MAX, 6, false}, RankCase{5, 3, 243, 6, true}, RankCase{5, 3, 244, 8, false},
-                    RankCase{5, 3, 21, 11, true}, RankCase{5, 3, 1, 0, false}, RankCase{3, 5, 1, 12, false},
-                    RankCase{3, 5, 1, 255, false}, RankCase{0, 5, 1, 1, false}, RankCase{6, 6, 720, 1, true},
-                    RankCase{6, 6, 721, 3, false}, RankCase{6, 6, 4294967297, 1, false},
-                    RankCase{12, 40, 4294967297, 0, true}, RankCase{12, 40, 5586853480, 5, true},
-                    RankCase{12, 40, 5586853481, 2, false},
-                    // counts that cannot be held refuse every rank
-                    RankCase{21, 21, 1, 1, false}, RankCase{64, 2, 1, 6, false}, RankCase{63, 2, 1, 8, false},
-                    RankCase{25, 71, 1, 0, false}, RankCase{100, 100, 1, 9, false}));
+    testing::Values(RankCase{3, 5, 1, ckLexCombos, true}, RankCase{3, 5, 10, ckLexCombos, true},
+                    RankCase{3, 5, 11, ckLexCombos, false}, RankCase{3, 5, 0, ckLexCombos, false},
+                    RankCase{3, 5, -1, ckColexCombos, false}, RankCase{3, 5, INT64_MIN, ckRepPerms, false},
+                    RankCase{3, 5, INT64_MAX, ckRepPerms, false}, RankCase{5, 3, 243, ckRepPerms, true},
+                    RankCase{5, 3, 244, ckRepPermsDesc, false}, RankCase{5, 3, 21, ckRepCombosDesc, true},
+                    RankCase{5, 3, 1, ckLexCombos, false}, RankCase{3, 5, 1, 12, false},
+                    RankCase{3, 5, 1, 255, false}, RankCase{0, 5, 1, ckLexPerms, false},
+                    RankCase{6, 6, 720, ckLexPerms, true}, RankCase{6, 6, 721, ckLexPermsDesc, false},
+                    RankCase{6, 6, 4294967297, ckLexPerms, false}, RankCase{12, 40, 4294967297, ckLexCombos, true},
+                    RankCase{12, 40, 5586853480, ckColexCombosDesc, true},
+                    RankCase{12, 40, 5586853481, ckLexCombosDesc, false},
+                    // counts that cannot be held refuse every rank RankCase{21, 21, 1, ckLexPerms, false},
+                    RankCase{64, 2, 1, ckRepPerms, false}, RankCase{63, 2, 1, ckRepPermsDesc, false},
+                    RankCase{25, 71, 1, ckLexCombos, false}, RankCase{100, 100, 1, ckRepCombos, false}));
 
 }  // namespace

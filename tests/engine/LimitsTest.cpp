@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ComboOracle.h"
+#include "tests/support/ArrangementOracle.h"
 #include "UcomboV2/UcomboV2.h"
 
 namespace {
@@ -20,12 +20,14 @@ using oracle::selectedOf;
 struct OversizeRow {
   int r;
   int n;
-  int kind;
+  TComboKind kind;
   int storedR;
   int storedN;
 };
 
-void PrintTo(const OversizeRow& c, std::ostream* os) { *os << "r" << c.r << "_n" << c.n << "_kind" << c.kind; }
+void PrintTo(const OversizeRow& c, std::ostream* os) {
+  *os << "r" << c.r << "_n" << c.n << "_" << oracle::nameOf(c.kind);
+}
 
 class MoreThanHundredPositions : public testing::TestWithParam<OversizeRow> {};
 
@@ -33,7 +35,7 @@ class MoreThanHundredPositions : public testing::TestWithParam<OversizeRow> {};
 TEST_P(MoreThanHundredPositions, StoreRAndRefuseEverything) {
   const OversizeRow& row = GetParam();
   TComboSet set;
-  set.Configure(static_cast<std::uint16_t>(row.r), static_cast<std::uint16_t>(row.n), static_cast<TComboKind>(row.kind));
+  set.Configure(static_cast<std::uint16_t>(row.r), static_cast<std::uint16_t>(row.n), row.kind);
   EXPECT_EQ(set.R, row.storedR);
   EXPECT_EQ(set.N, row.storedN);
   EXPECT_EQ(set.Total, 0);
@@ -59,16 +61,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Below the limit everything works, up to the last slot of the arrays.
 TEST(FullArrays, HundredPositionsOfOneValue) {
-  for (int kind : {6, 7, 8, 9, 10, 11}) {
+  for (TComboKind kind : oracle::kindsWhere(oracle::allowsRepetition)) {
+    SCOPED_TRACE(oracle::nameOf(kind));
     TComboSet set;
-    set.Configure(100, 1, static_cast<TComboKind>(kind));
+    set.Configure(100, 1, kind);
     EXPECT_EQ(set.Total, 1);
-    ASSERT_TRUE(set.NextArrangement()) << "kind " << kind;
-    EXPECT_EQ(selectedOf(set), Arrangement(100, 1)) << "kind " << kind;
-    EXPECT_FALSE(set.NextArrangement()) << "kind " << kind;
+    ASSERT_TRUE(set.NextArrangement());
+    EXPECT_EQ(selectedOf(set), Arrangement(100, 1));
+    EXPECT_FALSE(set.NextArrangement());
     EXPECT_EQ(set.Selected[101], 0);
     ASSERT_TRUE(set.SeekRank(1));
-    EXPECT_EQ(selectedOf(set), Arrangement(100, 1)) << "kind " << kind;
+    EXPECT_EQ(selectedOf(set), Arrangement(100, 1));
   }
 }
 
@@ -84,18 +87,18 @@ TEST(FullArrays, HundredOfOneHundredClampsToHundredPermutations) {
 struct PermWalk {
   int r;
   int n;
-  int kind;
+  TComboKind kind;
 };
 
-void PrintTo(const PermWalk& c, std::ostream* os) { *os << "r" << c.r << "_n" << c.n << "_kind" << c.kind; }
+void PrintTo(const PermWalk& c, std::ostream* os) { *os << "r" << c.r << "_n" << c.n << "_" << oracle::nameOf(c.kind); }
 
 class LongPermutationWalks : public testing::TestWithParam<PermWalk> {};
 
 TEST_P(LongPermutationWalks, FollowTheLexicographicSuccessor) {
   const PermWalk& c = GetParam();
-  const bool descending = c.kind == ckLexPermsDesc;
+  const bool descending = oracle::isDescending(c.kind);
   TComboSet set;
-  set.Configure(static_cast<std::uint16_t>(c.r), static_cast<std::uint16_t>(c.n), static_cast<TComboKind>(c.kind));
+  set.Configure(static_cast<std::uint16_t>(c.r), static_cast<std::uint16_t>(c.n), c.kind);
   Arrangement expected(c.r);
   for (int i = 0; i < c.r; ++i) expected[i] = descending ? c.n - i : i + 1;
   for (int step = 0; step < 3000; ++step) {
@@ -118,16 +121,18 @@ INSTANTIATE_TEST_SUITE_P(Table, LongPermutationWalks,
 struct UncountableRow {
   int r;
   int n;
-  int kind;
+  TComboKind kind;
 };
 
-void PrintTo(const UncountableRow& c, std::ostream* os) { *os << "r" << c.r << "_n" << c.n << "_kind" << c.kind; }
+void PrintTo(const UncountableRow& c, std::ostream* os) {
+  *os << "r" << c.r << "_n" << c.n << "_" << oracle::nameOf(c.kind);
+}
 
 class UncountableSets : public testing::TestWithParam<UncountableRow> {};
 
 TEST_P(UncountableSets, RefuseEveryRankButStillStep) {
   const UncountableRow& c = GetParam();
-  const auto kind = static_cast<TComboKind>(c.kind);
+  const TComboKind kind = c.kind;
   const auto configure = [&](TComboSet& set) {
     set.Configure(static_cast<std::uint16_t>(c.r), static_cast<std::uint16_t>(c.n), kind);
   };
@@ -161,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UncountableRow{100, 100, ckRepCombosDesc}, UncountableRow{33, 65535, ckLexCombos},
                     UncountableRow{50, 100, ckRepCombos2}));
 
-// Kind bytes above 11: a set without arrangements, prepared like kind 0.
+// Kind bytes above 11: a set without arrangements, prepared like ckLexCombos.
 struct HighKindRow {
   int kind;
   int r;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ComboOracle.h"
+#include "tests/support/ArrangementOracle.h"
 #include "UcomboV2/UcomboV2.h"
 
 namespace {
@@ -26,23 +26,29 @@ Arrangement digits(const std::string& text) {
 }
 
 struct NamedRank {
-  int kind;
+  TComboKind kind;
   std::int64_t rank;
   std::string arrangement;
 };
 
-void PrintTo(const NamedRank& c, std::ostream* os) { *os << "kind" << c.kind << "_rank" << c.rank; }
+void PrintTo(const NamedRank& c, std::ostream* os) { *os << oracle::nameOf(c.kind) << "_rank" << c.rank; }
+
+// The arrangement of a listed rank, with the flags of its values where the kind keeps them.
+void expectListedArrangement(std::uint16_t r, std::uint16_t n, const NamedRank& row) {
+  TComboSet set;
+  set.Configure(r, n, row.kind);
+  ASSERT_TRUE(set.SeekRank(row.rank));
+  EXPECT_EQ(selectedOf(set), digits(row.arrangement));
+  if (oracle::usesTakenFlags(row.kind)) {
+    EXPECT_TRUE(oracle::flagsMatchSelection(set));
+  } else {
+    EXPECT_TRUE(oracle::allZero(set.Used));
+  }
+}
 
 class SixOfSixRanks : public testing::TestWithParam<NamedRank> {};
 
-TEST_P(SixOfSixRanks, SelectTheListedOrder) {
-  const NamedRank& row = GetParam();
-  TComboSet set;
-  set.Configure(6, 6, static_cast<TComboKind>(row.kind));
-  ASSERT_TRUE(set.SeekRank(row.rank));
-  EXPECT_EQ(selectedOf(set), digits(row.arrangement));
-  EXPECT_TRUE(oracle::flagsMatchSelection(set));
-}
+TEST_P(SixOfSixRanks, SelectTheListedOrder) { expectListedArrangement(6, 6, GetParam()); }
 
 std::vector<NamedRank> sixOfSixRows() {
   const std::vector<std::pair<std::int64_t, std::string>> ranks = {
@@ -60,30 +66,24 @@ INSTANTIATE_TEST_SUITE_P(Table, SixOfSixRanks, testing::ValuesIn(sixOfSixRows())
 
 class ThreeOfFiveRanks : public testing::TestWithParam<NamedRank> {};
 
-TEST_P(ThreeOfFiveRanks, SelectTheListedArrangement) {
-  const NamedRank& row = GetParam();
-  TComboSet set;
-  set.Configure(3, 5, static_cast<TComboKind>(row.kind));
-  ASSERT_TRUE(set.SeekRank(row.rank));
-  EXPECT_EQ(selectedOf(set), digits(row.arrangement));
-}
+TEST_P(ThreeOfFiveRanks, SelectTheListedArrangement) { expectListedArrangement(3, 5, GetParam()); }
 
 std::vector<NamedRank> threeOfFiveRows() {
-  const std::vector<std::pair<std::vector<int>, std::vector<std::pair<std::int64_t, std::string>>>> lists = {
-      {{0}, {{1, "123"}, {2, "124"}, {5, "135"}, {9, "245"}, {10, "345"}}},
-      {{2}, {{1, "345"}, {2, "245"}, {5, "145"}, {9, "124"}, {10, "123"}}},
-      {{4}, {{1, "123"}, {2, "124"}, {5, "125"}, {9, "245"}, {10, "345"}}},
-      {{5}, {{1, "345"}, {2, "245"}, {5, "135"}, {9, "124"}, {10, "123"}}},
-      {{1}, {{1, "123"}, {2, "124"}, {30, "325"}, {59, "542"}, {60, "543"}}},
-      {{3}, {{1, "543"}, {2, "542"}, {30, "341"}, {59, "124"}, {60, "123"}}},
-      {{6, 7}, {{1, "111"}, {2, "112"}, {62, "332"}, {124, "554"}, {125, "555"}}},
-      {{8}, {{1, "555"}, {2, "554"}, {62, "334"}, {124, "112"}, {125, "111"}}},
-      {{9, 10}, {{1, "111"}, {2, "112"}, {17, "223"}, {34, "455"}, {35, "555"}}},
-      {{11}, {{1, "555"}, {2, "455"}, {17, "225"}, {34, "112"}, {35, "111"}}},
+  const std::vector<std::pair<std::vector<TComboKind>, std::vector<std::pair<std::int64_t, std::string>>>> lists = {
+      {{ckLexCombos}, {{1, "123"}, {2, "124"}, {5, "135"}, {9, "245"}, {10, "345"}}},
+      {{ckLexCombosDesc}, {{1, "345"}, {2, "245"}, {5, "145"}, {9, "124"}, {10, "123"}}},
+      {{ckColexCombos}, {{1, "123"}, {2, "124"}, {5, "125"}, {9, "245"}, {10, "345"}}},
+      {{ckColexCombosDesc}, {{1, "345"}, {2, "245"}, {5, "135"}, {9, "124"}, {10, "123"}}},
+      {{ckLexPerms}, {{1, "123"}, {2, "124"}, {30, "325"}, {59, "542"}, {60, "543"}}},
+      {{ckLexPermsDesc}, {{1, "543"}, {2, "542"}, {30, "341"}, {59, "124"}, {60, "123"}}},
+      {{ckRepPerms, ckRepPerms2}, {{1, "111"}, {2, "112"}, {62, "332"}, {124, "554"}, {125, "555"}}},
+      {{ckRepPermsDesc}, {{1, "555"}, {2, "554"}, {62, "334"}, {124, "112"}, {125, "111"}}},
+      {{ckRepCombos, ckRepCombos2}, {{1, "111"}, {2, "112"}, {17, "223"}, {34, "455"}, {35, "555"}}},
+      {{ckRepCombosDesc}, {{1, "555"}, {2, "455"}, {17, "225"}, {34, "112"}, {35, "111"}}},
   };
   std::vector<NamedRank> rows;
   for (const auto& [kinds, ranks] : lists) {
-    for (int kind : kinds) {
+    for (TComboKind kind : kinds) {
       for (const auto& [rank, text] : ranks) rows.push_back({kind, rank, text});
     }
   }
@@ -93,26 +93,15 @@ std::vector<NamedRank> threeOfFiveRows() {
 INSTANTIATE_TEST_SUITE_P(Table, ThreeOfFiveRanks, testing::ValuesIn(threeOfFiveRows()));
 
 TEST(OnePositionRanks, RankKIsValueKOrItsMirror) {
-  for (int kind = 0; kind < 12; ++kind) {
-    const bool descending = oracle::infoOf(static_cast<TComboKind>(kind)).descending;
+  for (const oracle::KindInfo& info : oracle::Kinds) {
+    const bool descending = info.direction == oracle::Direction::Descending;
     TComboSet set;
-    set.Configure(1, 5, static_cast<TComboKind>(kind));
+    set.Configure(1, 5, info.kind);
     for (std::int64_t k = 1; k <= 5; ++k) {
-      ASSERT_TRUE(set.SeekRank(k)) << "kind " << kind << ", rank " << k;
-      EXPECT_EQ(set.Selected[1], descending ? 6 - k : k) << "kind " << kind << ", rank " << k;
+      ASSERT_TRUE(set.SeekRank(k)) << info.name << ", rank " << k;
+      EXPECT_EQ(set.Selected[1], descending ? 6 - k : k) << info.name << ", rank " << k;
     }
-    EXPECT_FALSE(set.SeekRank(6)) << "kind " << kind;
-  }
-}
-
-// What a refused rank leaves: the combination kinds clear Selected (and the
-// set then has nothing to step from); the others change nothing at all.
-enum class Leftover { Cleared, Unchanged };
-
-Leftover leftoverOf(int kind) {
-  switch (kind) {
-    case 0: case 2: case 4: case 5: case 9: case 10: case 11: return Leftover::Cleared;
-    default: return Leftover::Unchanged;
+    EXPECT_FALSE(set.SeekRank(6)) << info.name;
   }
 }
 
@@ -120,8 +109,8 @@ std::vector<std::int64_t> refusedRanks(std::int64_t total) {
   return {0, -1, INT64_MIN, total + 1, 4294967297, INT64_MAX};
 }
 
-void expectRefusal(TComboSet& set, std::int64_t rank, int kind) {
-  SCOPED_TRACE("kind " + std::to_string(kind) + ", rank " + std::to_string(rank));
+void expectRefusal(TComboSet& set, std::int64_t rank, std::uint8_t kind) {
+  SCOPED_TRACE(oracle::nameOf(kind) + ", rank " + std::to_string(rank));
   const TComboSet before = set;
   TComboSet untouched = set;
   ASSERT_FALSE(set.SeekRank(rank));
@@ -130,7 +119,7 @@ void expectRefusal(TComboSet& set, std::int64_t rank, int kind) {
   EXPECT_EQ(set.Total, before.Total);
   EXPECT_EQ(set.Kind, before.Kind);
   EXPECT_TRUE(std::equal(before.Used, before.Used + 102, set.Used));
-  if (leftoverOf(kind) == Leftover::Cleared) {
+  if (oracle::clearsSelectedOnRefusal(kind)) {
     EXPECT_TRUE(oracle::allZero(set.Selected));
     for (int call = 0; call < 3; ++call) EXPECT_FALSE(set.NextArrangement());
     EXPECT_TRUE(oracle::allZero(set.Selected));
@@ -152,7 +141,7 @@ TEST(RefusedRanks, FromBeforeFirstFromMidWalkAndFromTheEnd) {
     std::uint16_t n;
   };
   for (const Shape shape : {Shape{3, 5}, Shape{1, 5}, Shape{3, 3}, Shape{6, 6}, Shape{2, 7}}) {
-    for (int kind = 0; kind <= 12; ++kind) {
+    for (int kind = 0; kind <= static_cast<int>(oracle::Kinds.size()); ++kind) {
       SCOPED_TRACE(testing::Message() << "r " << shape.r << ", n " << shape.n);
       const auto k = static_cast<TComboKind>(kind);
       TComboSet set;
@@ -161,17 +150,17 @@ TEST(RefusedRanks, FromBeforeFirstFromMidWalkAndFromTheEnd) {
         for (int steps : {0, 1, 4, 200, 2000}) {
           set.Configure(shape.r, shape.n, k);
           for (int step = 0; step < steps; ++step) set.NextArrangement();
-          expectRefusal(set, rank, kind);
+          expectRefusal(set, rank, k);
         }
       }
       // After a refusal an accepted rank is served as usual.
-      if (kind < 12 && set.Total >= 2) {
-        ASSERT_TRUE(set.SeekRank(2)) << "kind " << kind;
+      if (oracle::findKind(k) && set.Total >= 2) {
+        ASSERT_TRUE(set.SeekRank(2)) << oracle::nameOf(k);
         const Arrangement second = selectedOf(set);
         set.Configure(shape.r, shape.n, k);
         set.NextArrangement();
         set.NextArrangement();
-        EXPECT_EQ(selectedOf(set), second) << "kind " << kind;
+        EXPECT_EQ(selectedOf(set), second) << oracle::nameOf(k);
       }
     }
   }
@@ -192,17 +181,19 @@ TEST(RefusedRanks, SixOfSixRightAfterConfigureLeavesTheBeforeFirstState) {
 struct LargeRankConfig {
   int r;
   int n;
-  int kind;
+  TComboKind kind;
 };
 
-void PrintTo(const LargeRankConfig& c, std::ostream* os) { *os << "r" << c.r << "_n" << c.n << "_kind" << c.kind; }
+void PrintTo(const LargeRankConfig& c, std::ostream* os) {
+  *os << "r" << c.r << "_n" << c.n << "_" << oracle::nameOf(c.kind);
+}
 
 class LargeRanks : public testing::TestWithParam<LargeRankConfig> {};
 
 TEST_P(LargeRanks, SelectTheArrangementOfExactlyThatRank) {
   const LargeRankConfig& c = GetParam();
   TComboSet set;
-  set.Configure(static_cast<std::uint16_t>(c.r), static_cast<std::uint16_t>(c.n), static_cast<TComboKind>(c.kind));
+  set.Configure(static_cast<std::uint16_t>(c.r), static_cast<std::uint16_t>(c.n), c.kind);
   const Wide exact = oracle::exactCount(c.r, c.n, set.Kind);
   ASSERT_TRUE(static_cast<Wide>(set.Total) == exact);
   for (std::int64_t rank : {std::int64_t{2147483648}, std::int64_t{2147483649}, std::int64_t{4294967297},
@@ -210,19 +201,22 @@ TEST_P(LargeRanks, SelectTheArrangementOfExactlyThatRank) {
     ASSERT_TRUE(set.SeekRank(rank)) << rank;
     const Arrangement got = selectedOf(set);
     EXPECT_TRUE(oracle::isArrangement(got, c.n, set.Kind)) << rank;
-    EXPECT_TRUE(oracle::rankOf(got, c.n, set.Kind, exact) == static_cast<Wide>(rank)) << rank;
+    EXPECT_EQ(oracle::rankOf(got, c.n, set.Kind, exact), rank);
   }
   EXPECT_FALSE(set.SeekRank(set.Total + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LargeRanks,
-    testing::Values(LargeRankConfig{12, 40, 0}, LargeRankConfig{12, 40, 2}, LargeRankConfig{12, 40, 4},
-                    LargeRankConfig{12, 40, 5}, LargeRankConfig{20, 20, 1}, LargeRankConfig{20, 20, 3},
-                    LargeRankConfig{16, 22, 1}, LargeRankConfig{4, 65535, 0}, LargeRankConfig{4, 65535, 2},
-                    LargeRankConfig{4, 65535, 4}, LargeRankConfig{4, 65535, 5}, LargeRankConfig{8, 100, 6},
-                    LargeRankConfig{8, 100, 7}, LargeRankConfig{8, 100, 8}, LargeRankConfig{10, 100, 9},
-                    LargeRankConfig{10, 100, 10}, LargeRankConfig{10, 100, 11}, LargeRankConfig{12, 60, 11}));
+    testing::Values(LargeRankConfig{12, 40, ckLexCombos}, LargeRankConfig{12, 40, ckLexCombosDesc},
+                    LargeRankConfig{12, 40, ckColexCombos}, LargeRankConfig{12, 40, ckColexCombosDesc},
+                    LargeRankConfig{20, 20, ckLexPerms}, LargeRankConfig{20, 20, ckLexPermsDesc},
+                    LargeRankConfig{16, 22, ckLexPerms}, LargeRankConfig{4, 65535, ckLexCombos},
+                    LargeRankConfig{4, 65535, ckLexCombosDesc}, LargeRankConfig{4, 65535, ckColexCombos},
+                    LargeRankConfig{4, 65535, ckColexCombosDesc}, LargeRankConfig{8, 100, ckRepPerms},
+                    LargeRankConfig{8, 100, ckRepPerms2}, LargeRankConfig{8, 100, ckRepPermsDesc},
+                    LargeRankConfig{10, 100, ckRepCombos}, LargeRankConfig{10, 100, ckRepCombos2},
+                    LargeRankConfig{10, 100, ckRepCombosDesc}, LargeRankConfig{12, 60, ckRepCombosDesc}));
 
 // The fourteen binomials that the rounding puts one off, in every kind of
 // plain combinations. The counts stay as computed; a rank whose arrangement
@@ -231,16 +225,15 @@ class RoundedBinomialSets : public testing::TestWithParam<oracle::RoundedBinomia
 
 TEST_P(RoundedBinomialSets, ServeEveryRankWithinTheTrueCountAndRefuseTheOneBeyond) {
   const oracle::RoundedBinomial& rounded = GetParam();
-  for (int kind : {ckLexCombos, ckLexCombosDesc, ckColexCombos, ckColexCombosDesc}) {
-    const auto k = static_cast<TComboKind>(kind);
-    const bool descending = oracle::infoOf(k).descending;
+  for (TComboKind k : oracle::kindsOf(oracle::Family::Combinations)) {
+    const bool descending = oracle::isDescending(k);
     TComboSet set;
     set.Configure(static_cast<std::uint16_t>(rounded.r), static_cast<std::uint16_t>(rounded.n), k);
     const Wide exact = oracle::exactBinomial(rounded.n, rounded.r);
     ASSERT_EQ(set.Total, static_cast<std::int64_t>(exact) + rounded.offset);
     const std::int64_t total = set.Total;
     for (std::int64_t rank : {std::int64_t{1}, std::int64_t{2}, std::int64_t{3}, total / 2, total - 1, total}) {
-      SCOPED_TRACE("kind " + std::to_string(kind) + ", rank " + std::to_string(rank));
+      SCOPED_TRACE(oracle::nameOf(k) + ", rank " + std::to_string(rank));
       const std::int64_t ascending = descending ? total - rank + 1 : rank;
       if (static_cast<Wide>(ascending) > exact) {
         EXPECT_FALSE(set.SeekRank(rank));
@@ -252,7 +245,7 @@ TEST_P(RoundedBinomialSets, ServeEveryRankWithinTheTrueCountAndRefuseTheOneBeyon
       ASSERT_TRUE(set.SeekRank(rank));
       const Arrangement got = selectedOf(set);
       ASSERT_TRUE(oracle::isArrangement(got, rounded.n, k));
-      EXPECT_TRUE(oracle::rankOf(got, rounded.n, k, static_cast<Wide>(total)) == static_cast<Wide>(rank));
+      EXPECT_EQ(oracle::rankOf(got, rounded.n, k, static_cast<Wide>(total)), rank);
     }
   }
 }
@@ -270,7 +263,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RoundedBinomialSets, testing::ValuesIn(oracle::r
                          RoundedBinomialName);
 
 // The eight counts one above the truth: as written, the extreme rank would
-// run past n (kinds 0 and 2 never ending, kinds 4 and 5 repeating a value).
+// run past n (the lexicographic kinds never ending, the co-lexicographic ones
+// repeating a value).
 class RoundedUpBinomialSets : public testing::TestWithParam<oracle::RoundedBinomial> {};
 
 TEST_P(RoundedUpBinomialSets, RefuseTheExtremeRankAndServeTheOthers) {
@@ -284,23 +278,22 @@ TEST_P(RoundedUpBinomialSets, RefuseTheExtremeRankAndServeTheOthers) {
     first[i] = i + 1;
     last[i] = n - r + 1 + i;
   }
-  for (int kind : {ckLexCombos, ckColexCombos}) {
+  for (TComboKind kind : oracle::kindsOf(oracle::Family::Combinations)) {
+    SCOPED_TRACE(oracle::nameOf(kind));
     TComboSet set;
-    set.Configure(static_cast<std::uint16_t>(r), static_cast<std::uint16_t>(n), static_cast<TComboKind>(kind));
-    EXPECT_FALSE(set.SeekRank(set.Total)) << "kind " << kind;
-    ASSERT_TRUE(set.SeekRank(set.Total - 1));
-    EXPECT_EQ(selectedOf(set), last) << "kind " << kind;
-    EXPECT_FALSE(set.NextArrangement()) << "kind " << kind;
-  }
-  for (int kind : {ckLexCombosDesc, ckColexCombosDesc}) {
-    TComboSet set;
-    set.Configure(static_cast<std::uint16_t>(r), static_cast<std::uint16_t>(n), static_cast<TComboKind>(kind));
-    EXPECT_FALSE(set.SeekRank(1)) << "kind " << kind;
-    ASSERT_TRUE(set.SeekRank(2));
-    EXPECT_EQ(selectedOf(set), last) << "kind " << kind;
-    ASSERT_TRUE(set.SeekRank(set.Total));
-    EXPECT_EQ(selectedOf(set), first) << "kind " << kind;
-    EXPECT_FALSE(set.NextArrangement()) << "kind " << kind;
+    set.Configure(static_cast<std::uint16_t>(r), static_cast<std::uint16_t>(n), kind);
+    if (oracle::isDescending(kind)) {
+      EXPECT_FALSE(set.SeekRank(1));
+      ASSERT_TRUE(set.SeekRank(2));
+      EXPECT_EQ(selectedOf(set), last);
+      ASSERT_TRUE(set.SeekRank(set.Total));
+      EXPECT_EQ(selectedOf(set), first);
+    } else {
+      EXPECT_FALSE(set.SeekRank(set.Total));
+      ASSERT_TRUE(set.SeekRank(set.Total - 1));
+      EXPECT_EQ(selectedOf(set), last);
+    }
+    EXPECT_FALSE(set.NextArrangement());
   }
 }
 
@@ -326,15 +319,15 @@ TEST(PartialCountsRoundedDown, SelectRealArrangementsOrRefuse) {
     TComboKind kind;
   };
   std::vector<Config> configs;
-  for (int kind : {ckLexCombos, ckLexCombosDesc, ckColexCombos, ckColexCombosDesc}) {
+  for (TComboKind kind : oracle::kindsOf(oracle::Family::Combinations)) {
     for (int n : {66, 67}) {
-      for (int r = 1; r <= n; ++r) configs.push_back({r, n, static_cast<TComboKind>(kind)});
+      for (int r = 1; r <= n; ++r) configs.push_back({r, n, kind});
     }
   }
-  for (int kind : {ckRepCombos, ckRepCombos2, ckRepCombosDesc}) {
+  for (TComboKind kind : oracle::kindsOf(oracle::Family::RepCombinations)) {
     for (int top : {66, 67}) {
       for (int r = 1; r <= 100; ++r) {
-        if (top - r + 1 >= 1 && top - r + 1 <= 100) configs.push_back({r, top - r + 1, static_cast<TComboKind>(kind)});
+        if (top - r + 1 >= 1 && top - r + 1 <= 100) configs.push_back({r, top - r + 1, kind});
       }
     }
   }
@@ -345,7 +338,7 @@ TEST(PartialCountsRoundedDown, SelectRealArrangementsOrRefuse) {
     if (set.Total < 1) continue;
     const std::int64_t total = set.Total;
     for (std::int64_t rank : {std::int64_t{1}, std::int64_t{2}, total / 2, total - 2, total - 1, total}) {
-      SCOPED_TRACE("kind " + std::to_string(int{c.kind}) + ", r " + std::to_string(c.r) + ", n " +
+      SCOPED_TRACE(oracle::nameOf(c.kind) + ", r " + std::to_string(c.r) + ", n " +
                    std::to_string(c.n) + ", rank " + std::to_string(rank));
       if (rank < 1) continue;
       if (!set.SeekRank(rank)) {
@@ -355,9 +348,8 @@ TEST(PartialCountsRoundedDown, SelectRealArrangementsOrRefuse) {
       }
       const Arrangement got = selectedOf(set);
       ASSERT_TRUE(oracle::isArrangement(got, c.n, c.kind));
-      const Wide found = oracle::rankOf(got, c.n, c.kind, static_cast<Wide>(total));
-      const Wide wanted = static_cast<Wide>(rank);
-      EXPECT_TRUE(found + 2 >= wanted && found <= wanted + 2);
+      const std::int64_t found = oracle::rankOf(got, c.n, c.kind, static_cast<Wide>(total));
+      EXPECT_TRUE(found + 2 >= rank && found <= rank + 2) << "rank " << found;
     }
   }
   EXPECT_GT(refused, 0) << "some extreme rank runs past n";
@@ -378,14 +370,13 @@ class RoundedPowerSets : public testing::TestWithParam<PowerConfig> {};
 TEST_P(RoundedPowerSets, DigitsAreExactAndRanksBeyondTheTruePowerRefused) {
   const PowerConfig& c = GetParam();
   const Wide exact = oracle::exactPower(c.n, c.r);
-  for (int kind : {ckRepPerms, ckRepPerms2, ckRepPermsDesc}) {
-    const auto k = static_cast<TComboKind>(kind);
-    const bool descending = kind == ckRepPermsDesc;
+  for (TComboKind k : oracle::kindsOf(oracle::Family::RepPermutations)) {
+    const bool descending = oracle::isDescending(k);
     TComboSet set;
     set.Configure(static_cast<std::uint16_t>(c.r), static_cast<std::uint16_t>(c.n), k);
     const std::int64_t total = set.Total;
     for (std::int64_t rank : {std::int64_t{1}, std::int64_t{2}, std::int64_t{9007199254740993}, total - 1, total}) {
-      SCOPED_TRACE("kind " + std::to_string(kind) + ", rank " + std::to_string(rank));
+      SCOPED_TRACE(oracle::nameOf(k) + ", rank " + std::to_string(rank));
       const std::int64_t ascending = descending ? total - rank + 1 : rank;
       const TComboSet before = set;
       if (static_cast<Wide>(ascending) > exact) {
@@ -396,7 +387,7 @@ TEST_P(RoundedPowerSets, DigitsAreExactAndRanksBeyondTheTruePowerRefused) {
       ASSERT_TRUE(set.SeekRank(rank));
       const Arrangement got = selectedOf(set);
       ASSERT_TRUE(oracle::isArrangement(got, c.n, k));
-      EXPECT_TRUE(oracle::rankOf(got, c.n, k, static_cast<Wide>(total)) == static_cast<Wide>(rank));
+      EXPECT_EQ(oracle::rankOf(got, c.n, k, static_cast<Wide>(total)), rank);
     }
   }
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ComboOracle.h"
+#include "tests/support/ArrangementOracle.h"
 #include "UcomboV2/UcomboV2.h"
 
 namespace {
@@ -17,14 +17,12 @@ namespace {
 using oracle::Arrangement;
 using oracle::selectedOf;
 
-bool usesFlags(TComboKind kind) { return kind == ckLexPerms || kind == ckLexPermsDesc; }
-
 // What an arrangement of the kind must hold beside positions 1..R.
 void expectCleanArrangement(const TComboSet& set, bool afterSeek) {
   const bool repCombo = set.Kind >= ckRepCombos && set.Kind <= ckRepCombosDesc;
   EXPECT_EQ(set.Selected[0], afterSeek && repCombo ? 1 : 0);
   for (int slot = set.R + 1; slot < 102; ++slot) ASSERT_EQ(set.Selected[slot], 0) << "slot " << slot;
-  if (usesFlags(set.Kind)) {
+  if (oracle::usesTakenFlags(set.Kind)) {
     EXPECT_TRUE(oracle::flagsMatchSelection(set));
   } else {
     EXPECT_TRUE(oracle::allZero(set.Used));
@@ -47,21 +45,27 @@ std::vector<SmallConfig> smallConfigs(TComboKind kind) {
 
 std::string describe(TComboKind kind, const SmallConfig& config) {
   std::ostringstream text;
-  text << "kind " << int{kind} << ", r " << config.r << ", n " << config.n;
+  text << oracle::nameOf(kind) << ", r " << config.r << ", n " << config.n;
   return text.str();
 }
 
-class KindWalk : public testing::TestWithParam<int> {
+class KindWalk : public testing::TestWithParam<TComboKind> {
 protected:
-  TComboKind kind() const { return static_cast<TComboKind>(GetParam()); }
+  TComboKind kind() const { return GetParam(); }
+
+  // The set configured as the small configuration asks, and the brute-force
+  // list of its arrangements.
+  std::vector<Arrangement> configure(TComboSet& set, const SmallConfig& config) const {
+    set.Configure(static_cast<std::uint16_t>(config.r), static_cast<std::uint16_t>(config.n), kind());
+    return oracle::allArrangements(config.storedR, config.n, kind());
+  }
 };
 
 TEST_P(KindWalk, YieldsExactlyTheBruteForceSequenceThenStaysEnded) {
   for (const SmallConfig& config : smallConfigs(kind())) {
     SCOPED_TRACE(describe(kind(), config));
-    const std::vector<Arrangement> expected = oracle::allArrangements(config.storedR, config.n, kind());
     TComboSet set;
-    set.Configure(static_cast<std::uint16_t>(config.r), static_cast<std::uint16_t>(config.n), kind());
+    const std::vector<Arrangement> expected = configure(set, config);
     ASSERT_EQ(set.R, config.storedR);
     ASSERT_EQ(set.N, config.n);
     ASSERT_EQ(set.Total, static_cast<std::int64_t>(expected.size()));
@@ -72,9 +76,9 @@ TEST_P(KindWalk, YieldsExactlyTheBruteForceSequenceThenStaysEnded) {
     }
     ASSERT_FALSE(set.NextArrangement());
     EXPECT_EQ(selectedOf(set), expected.back());
-    // The end of kinds 1 and 3 frees the flags of positions 2 to r.
+    // The end of the permutation kinds frees the flags of positions 2 to r.
     for (int v = 0; v < 102; ++v) {
-      const bool taken = usesFlags(kind()) && v == expected.back().front();
+      const bool taken = oracle::usesTakenFlags(kind()) && v == expected.back().front();
       EXPECT_EQ(set.Used[v], taken ? 1 : 0) << "value " << v;
     }
     const TComboSet ended = set;
@@ -86,9 +90,8 @@ TEST_P(KindWalk, YieldsExactlyTheBruteForceSequenceThenStaysEnded) {
 TEST_P(KindWalk, SeekEveryRankThenStepToTheNext) {
   for (const SmallConfig& config : smallConfigs(kind())) {
     SCOPED_TRACE(describe(kind(), config));
-    const std::vector<Arrangement> expected = oracle::allArrangements(config.storedR, config.n, kind());
     TComboSet set;
-    set.Configure(static_cast<std::uint16_t>(config.r), static_cast<std::uint16_t>(config.n), kind());
+    const std::vector<Arrangement> expected = configure(set, config);
     const auto total = static_cast<std::int64_t>(expected.size());
     for (std::int64_t k = 1; k <= total; ++k) {
       ASSERT_TRUE(set.SeekRank(k)) << "rank " << k;
@@ -120,11 +123,11 @@ struct LargeConfig {
 };
 
 std::vector<LargeConfig> largeConfigs(TComboKind kind) {
-  switch (oracle::infoOf(kind).shape) {
-    case oracle::Shape::Combination: return {{7, 60}, {4, 65535}, {60, 61}, {100, 101}, {100, 100}, {12, 40}};
-    case oracle::Shape::Permutation: return {{15, 16}, {19, 20}, {20, 20}, {16, 22}, {12, 25}, {5, 100}, {2, 100}};
-    case oracle::Shape::Sequence: return {{8, 100}, {30, 3}, {100, 1}, {5, 7}};
-    case oracle::Shape::NonDecreasing: return {{10, 100}, {100, 2}, {100, 1}, {40, 5}};
+  switch (oracle::infoOf(kind).family) {
+    case oracle::Family::Combinations: return {{7, 60}, {4, 65535}, {60, 61}, {100, 101}, {100, 100}, {12, 40}};
+    case oracle::Family::Permutations: return {{15, 16}, {19, 20}, {20, 20}, {16, 22}, {12, 25}, {5, 100}, {2, 100}};
+    case oracle::Family::RepPermutations: return {{8, 100}, {30, 3}, {100, 1}, {5, 7}};
+    case oracle::Family::RepCombinations: return {{10, 100}, {100, 2}, {100, 1}, {40, 5}};
   }
   return {};
 }
@@ -144,7 +147,7 @@ TEST_P(KindWalk, StepsFromSelectedRanksOfLargeSetsAdvanceTheRankByOne) {
       for (std::int64_t k = start;; ++k) {
         const Arrangement current = selectedOf(set);
         ASSERT_TRUE(oracle::isArrangement(current, config.n, kind())) << "rank " << k;
-        ASSERT_TRUE(oracle::rankOf(current, config.n, kind(), exact) == static_cast<oracle::Wide>(k)) << "rank " << k;
+        ASSERT_EQ(oracle::rankOf(current, config.n, kind(), exact), k);
         expectCleanArrangement(set, true);
         if (k == total) {
           ASSERT_FALSE(set.NextArrangement());
@@ -157,9 +160,8 @@ TEST_P(KindWalk, StepsFromSelectedRanksOfLargeSetsAdvanceTheRankByOne) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllKinds, KindWalk, testing::Range(0, 12), [](const testing::TestParamInfo<int>& info) {
-  return "Kind" + std::to_string(info.param);
-});
+INSTANTIATE_TEST_SUITE_P(AllKinds, KindWalk, testing::ValuesIn(oracle::allKinds()),
+                         [](const testing::TestParamInfo<TComboKind>& info) { return oracle::nameOf(info.param); });
 
 // Sets whose count cannot be held still step: their arrangements fit.
 TEST(UncountableWalk, TwentyOneOfTwentyOneStepsOn) {
@@ -178,13 +180,13 @@ TEST(UncountableWalk, TwentyOneOfTwentyOneStepsOn) {
 
 // The walks named for these sets, written out.
 struct WalkList {
-  int kind;
+  std::uint8_t kind;
   int r;
   int n;
   std::string arrangements;  // digits per arrangement, separated by spaces
 };
 
-void PrintTo(const WalkList& c, std::ostream* os) { *os << "kind" << c.kind << "_r" << c.r << "_n" << c.n; }
+void PrintTo(const WalkList& c, std::ostream* os) { *os << oracle::nameOf(c.kind) << "_r" << c.r << "_n" << c.n; }
 
 std::vector<Arrangement> parse(const std::string& text) {
   std::vector<Arrangement> list;
@@ -211,24 +213,30 @@ TEST_P(NamedWalks, YieldTheListedArrangements) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NamedWalks,
-    testing::Values(WalkList{0, 3, 5, "123 124 125 134 135 145 234 235 245 345"},
-                    WalkList{2, 3, 5, "345 245 235 234 145 135 134 125 124 123"},
-                    WalkList{4, 3, 5, "123 124 134 234 125 135 235 145 245 345"},
-                    WalkList{5, 3, 5, "345 245 145 235 135 125 234 134 124 123"},
-                    WalkList{1, 3, 3, "123 132 213 231 312 321"}, WalkList{3, 3, 3, "321 312 231 213 132 123"},
-                    WalkList{6, 3, 2, "111 112 121 122 211 212 221 222"},
-                    WalkList{7, 3, 2, "111 112 121 122 211 212 221 222"},
-                    WalkList{8, 3, 2, "222 221 212 211 122 121 112 111"}, WalkList{9, 2, 3, "11 12 13 22 23 33"},
-                    WalkList{10, 2, 3, "11 12 13 22 23 33"}, WalkList{11, 2, 3, "33 23 22 13 12 11"},
-                    WalkList{9, 3, 2, "111 112 122 222"}, WalkList{11, 3, 2, "222 122 112 111"},
-                    WalkList{6, 4, 1, "1111"}, WalkList{8, 4, 1, "1111"}, WalkList{9, 4, 1, "1111"},
-                    WalkList{11, 4, 1, "1111"}, WalkList{0, 4, 4, "1234"}, WalkList{2, 4, 4, "1234"},
-                    WalkList{4, 4, 4, "1234"}, WalkList{5, 4, 4, "1234"}, WalkList{0, 1, 5, "1 2 3 4 5"},
-                    WalkList{1, 1, 5, "1 2 3 4 5"}, WalkList{4, 1, 5, "1 2 3 4 5"}, WalkList{6, 1, 5, "1 2 3 4 5"},
-                    WalkList{7, 1, 5, "1 2 3 4 5"}, WalkList{9, 1, 5, "1 2 3 4 5"}, WalkList{10, 1, 5, "1 2 3 4 5"},
-                    WalkList{2, 1, 5, "5 4 3 2 1"}, WalkList{3, 1, 5, "5 4 3 2 1"}, WalkList{5, 1, 5, "5 4 3 2 1"},
-                    WalkList{8, 1, 5, "5 4 3 2 1"}, WalkList{11, 1, 5, "5 4 3 2 1"}, WalkList{12, 3, 5, ""},
-                    WalkList{200, 3, 5, ""}));
+    testing::Values(WalkList{ckLexCombos, 3, 5, "123 124 125 134 135 145 234 235 245 345"},
+                    WalkList{ckLexCombosDesc, 3, 5, "345 245 235 234 145 135 134 125 124 123"},
+                    WalkList{ckColexCombos, 3, 5, "123 124 134 234 125 135 235 145 245 345"},
+                    WalkList{ckColexCombosDesc, 3, 5, "345 245 145 235 135 125 234 134 124 123"},
+                    WalkList{ckLexPerms, 3, 3, "123 132 213 231 312 321"},
+                    WalkList{ckLexPermsDesc, 3, 3, "321 312 231 213 132 123"},
+                    WalkList{ckRepPerms, 3, 2, "111 112 121 122 211 212 221 222"},
+                    WalkList{ckRepPerms2, 3, 2, "111 112 121 122 211 212 221 222"},
+                    WalkList{ckRepPermsDesc, 3, 2, "222 221 212 211 122 121 112 111"},
+                    WalkList{ckRepCombos, 2, 3, "11 12 13 22 23 33"},
+                    WalkList{ckRepCombos2, 2, 3, "11 12 13 22 23 33"},
+                    WalkList{ckRepCombosDesc, 2, 3, "33 23 22 13 12 11"},
+                    WalkList{ckRepCombos, 3, 2, "111 112 122 222"},
+                    WalkList{ckRepCombosDesc, 3, 2, "222 122 112 111"}, WalkList{ckRepPerms, 4, 1, "1111"},
+                    WalkList{ckRepPermsDesc, 4, 1, "1111"}, WalkList{ckRepCombos, 4, 1, "1111"},
+                    WalkList{ckRepCombosDesc, 4, 1, "1111"}, WalkList{ckLexCombos, 4, 4, "1234"},
+                    WalkList{ckLexCombosDesc, 4, 4, "1234"}, WalkList{ckColexCombos, 4, 4, "1234"},
+                    WalkList{ckColexCombosDesc, 4, 4, "1234"}, WalkList{ckLexCombos, 1, 5, "1 2 3 4 5"},
+                    WalkList{ckLexPerms, 1, 5, "1 2 3 4 5"}, WalkList{ckColexCombos, 1, 5, "1 2 3 4 5"},
+                    WalkList{ckRepPerms, 1, 5, "1 2 3 4 5"}, WalkList{ckRepPerms2, 1, 5, "1 2 3 4 5"},
+                    WalkList{ckRepCombos, 1, 5, "1 2 3 4 5"}, WalkList{ckRepCombos2, 1, 5, "1 2 3 4 5"},
+                    WalkList{ckLexCombosDesc, 1, 5, "5 4 3 2 1"}, WalkList{ckLexPermsDesc, 1, 5, "5 4 3 2 1"},
+                    WalkList{ckColexCombosDesc, 1, 5, "5 4 3 2 1"}, WalkList{ckRepPermsDesc, 1, 5, "5 4 3 2 1"},
+                    WalkList{ckRepCombosDesc, 1, 5, "5 4 3 2 1"}, WalkList{12, 3, 5, ""}, WalkList{200, 3, 5, ""}));
 
 TEST(GameWalk, SixOfSixPermutations) {
   TComboSet set;

@@ -1,0 +1,295 @@
+#include "tests/support/ArrangementOracle.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace oracle {
+namespace {
+
+Family familyOf(std::uint8_t kind) { return Kinds[kind].family; }
+
+bool hasShape(Values values, Family family) {
+  for (std::size_t i = 1; i < values.size(); ++i) {
+    if (family == Family::Combinations && values[i - 1] >= values[i]) return false;
+    if (family == Family::RepCombinations && values[i - 1] > values[i]) return false;
+  }
+  if (family == Family::Permutations) {
+    Arrangement sorted(values.begin(), values.end());
+    std::sort(sorted.begin(), sorted.end());
+    return std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+  }
+  return true;
+}
+
+bool colexLess(const Arrangement& a, const Arrangement& b) {
+  return std::lexicographical_compare(a.rbegin(), a.rend(), b.rbegin(), b.rend());
+}
+
+// Lexicographic: position i holding v leaves C(n - v, r - i) completions, so
+// the values skipped below it sum, by the hockey-stick identity, to a
+// difference of two binomials.
+Wide lexComboRank(Values values, int n) {
+  const int r = static_cast<int>(values.size());
+  Wide rank = 1;
+  std::int64_t previous = 0;
+  for (int i = 1; i <= r; ++i) {
+    const int rest = r - i;
+    rank += exactBinomial(n - previous, rest + 1) - exactBinomial(n - values[i - 1] + 1, rest + 1);
+    previous = values[i - 1];
+  }
+  return rank;
+}
+
+// Co-lexicographic: the combinatorial number system.
+Wide colexComboRank(Values values) {
+  Wide rank = 1;
+  for (std::size_t k = 1; k <= values.size(); ++k) rank += exactBinomial(values[k - 1] - 1, static_cast<int>(k));
+  return rank;
+}
+
+// Each position contributes the free values below it times the orders of the rest.
+Wide lexPermRank(Values values, int n) {
+  const int r = static_cast<int>(values.size());
+  Wide rank = 1;
+  for (int i = 1; i <= r; ++i) {
+    std::int64_t smallerFree = values[i - 1] - 1;
+    for (int p = 1; p < i; ++p) smallerFree -= values[p - 1] < values[i - 1] ? 1 : 0;
+    rank += static_cast<Wide>(smallerFree) * exactPermutations(n - i, r - i);
+  }
+  return rank;
+}
+
+// The digits of a number in base n.
+Wide repPermRank(Values values, int n) {
+  Wide rank = 0;
+  for (std::int32_t v : values) rank = rank * static_cast<Wide>(n) + static_cast<Wide>(v - 1);
+  return rank + 1;
+}
+
+// Spreading position i by i - 1 maps the non-decreasing sequences one to one,
+// in order, onto the combinations of r out of n + r - 1.
+Wide repComboRank(Values values, int n) {
+  Arrangement spread(values.begin(), values.end());
+  for (std::size_t i = 0; i < spread.size(); ++i) spread[i] += static_cast<std::int32_t>(i);
+  return lexComboRank(spread, n + static_cast<int>(values.size()) - 1);
+}
+
+}  // namespace
+
+const KindInfo* findKind(std::uint8_t kind) { return kind < Kinds.size() ? &Kinds[kind] : nullptr; }
+
+const KindInfo& infoOf(TComboKind kind) { return Kinds.at(kind); }
+
+std::string nameOf(std::uint8_t kind) {
+  const KindInfo* info = findKind(kind);
+  return info ? std::string(info->name) : "kind " + std::to_string(kind);
+}
+
+bool isDescending(std::uint8_t kind) {
+  const KindInfo* info = findKind(kind);
+  return info && info->direction == Direction::Descending;
+}
+
+bool allowsRepetition(std::uint8_t kind) {
+  const KindInfo* info = findKind(kind);
+  return info && (info->family == Family::RepPermutations || info->family == Family::RepCombinations);
+}
+
+bool usesTakenFlags(std::uint8_t kind) {
+  const KindInfo* info = findKind(kind);
+  return info && info->family == Family::Permutations;
+}
+
+bool keepsLargeN(std::uint8_t kind) {
+  const KindInfo* info = findKind(kind);
+  return info && info->family == Family::Combinations;
+}
+
+bool clearsSelectedOnRefusal(std::uint8_t kind) {
+  const KindInfo* info = findKind(kind);
+  return info && (info->family == Family::Combinations || info->family == Family::RepCombinations);
+}
+
+std::vector<TComboKind> kindsWhere(bool (*test)(std::uint8_t kind)) {
+  std::vector<TComboKind> kinds;
+  for (const KindInfo& info : Kinds) {
+    if (test(info.kind)) kinds.push_back(info.kind);
+  }
+  return kinds;
+}
+
+std::vector<TComboKind> kindsOf(Family family) {
+  std::vector<TComboKind> kinds;
+  for (const KindInfo& info : Kinds) {
+    if (info.family == family) kinds.push_back(info.kind);
+  }
+  return kinds;
+}
+
+std::vector<TComboKind> allKinds() {
+  return kindsWhere([](std::uint8_t kind) { return findKind(kind) != nullptr; });
+}
+
+std::vector<Arrangement> allArrangements(int r, int n, TComboKind kind) {
+  const KindInfo& info = infoOf(kind);
+  std::vector<Arrangement> result;
+  Arrangement digits(r, 1);
+  for (;;) {
+    if (hasShape(digits, info.family)) result.push_back(digits);
+    int i = r - 1;
+    while (i >= 0 && digits[i] == n) digits[i--] = 1;
+    if (i < 0) break;
+    ++digits[i];
+  }
+  if (info.order == Order::Colex) {
+    std::sort(result.begin(), result.end(), colexLess);
+  } else {
+    std::sort(result.begin(), result.end());
+  }
+  if (info.direction == Direction::Descending) std::reverse(result.begin(), result.end());
+  return result;
+}
+
+bool isArrangement(Values values, int n, std::uint8_t kind) {
+  if (!findKind(kind) || values.empty()) return false;
+  for (std::int32_t v : values) {
+    if (v < 1 || v > n) return false;
+  }
+  return hasShape(values, familyOf(kind));
+}
+
+std::int64_t rankOf(Values values, int n, std::uint8_t kind, Wide count) {
+  const KindInfo& info = Kinds.at(kind);
+  Wide ascending = 0;
+  switch (info.family) {
+    case Family::Combinations:
+      ascending = info.order == Order::Lex ? lexComboRank(values, n) : colexComboRank(values);
+      break;
+    case Family::Permutations: ascending = lexPermRank(values, n); break;
+    case Family::RepPermutations: ascending = repPermRank(values, n); break;
+    case Family::RepCombinations: ascending = repComboRank(values, n); break;
+  }
+  return static_cast<std::int64_t>(info.direction == Direction::Descending ? count - ascending + 1 : ascending);
+}
+
+bool stepPartialPermutation(Arrangement& values, int n, bool descending) {
+  Arrangement all = values;
+  for (int v = 1; v <= n; ++v) {
+    if (std::find(values.begin(), values.end(), v) == values.end()) all.push_back(v);
+  }
+  // Unused values in their last order for this prefix, so the step changes
+  // one of the first r positions.
+  if (descending) {
+    std::sort(all.begin() + static_cast<long>(values.size()), all.end());
+    if (!std::prev_permutation(all.begin(), all.end())) return false;
+  } else {
+    std::sort(all.begin() + static_cast<long>(values.size()), all.end(), std::greater<>());
+    if (!std::next_permutation(all.begin(), all.end())) return false;
+  }
+  values.assign(all.begin(), all.begin() + static_cast<long>(values.size()));
+  return true;
+}
+
+// Each partial product c is itself the binomial C(n - r + i, i), so the
+// running value only grows and may stop at the cap.
+Wide exactBinomial(std::int64_t n, std::int64_t r) {
+  if (r < 0 || n < 0 || r > n) return 0;
+  r = std::min(r, n - r);
+  Wide c = 1;
+  for (std::int64_t i = 1; i <= r; ++i) {
+    c = c * static_cast<Wide>(n - r + i) / static_cast<Wide>(i);
+    if (c >= CountCap) return CountCap;
+  }
+  return c;
+}
+
+Wide exactPower(std::int64_t n, std::int64_t r) {
+  Wide p = 1;
+  for (std::int64_t i = 0; i < r && p != 0; ++i) {
+    p *= static_cast<Wide>(n);
+    if (p >= CountCap) return CountCap;
+  }
+  return p;
+}
+
+Wide exactPermutations(std::int64_t n, std::int64_t r) {
+  if (r > n) return 0;
+  Wide p = 1;
+  for (std::int64_t i = 0; i < r; ++i) {
+    p *= static_cast<Wide>(n - i);
+    if (p >= CountCap) return CountCap;
+  }
+  return p;
+}
+
+Wide exactCount(std::int64_t r, std::int64_t n, std::uint8_t kind) {
+  if (!findKind(kind)) return 0;
+  switch (familyOf(kind)) {
+    case Family::Combinations: return exactBinomial(n, r);
+    case Family::Permutations: return exactPermutations(n, r);
+    case Family::RepPermutations: return exactPower(n, r);
+    case Family::RepCombinations: return r == 0 ? 1 : exactBinomial(n + r - 1, r);
+  }
+  return 0;
+}
+
+bool engineCountIsExact(std::uint8_t kind, Wide count) {
+  if (!findKind(kind)) return true;
+  switch (familyOf(kind)) {
+    case Family::Combinations:
+    case Family::RepCombinations: return count < (Wide{1} << 61);
+    case Family::Permutations: return count < CountCap;
+    case Family::RepPermutations: return count < (Wide{1} << 53);
+  }
+  return false;
+}
+
+const std::vector<RoundedBinomial>& roundedBinomials() {
+  static const std::vector<RoundedBinomial> table = {
+      {65, 30, -1},  {65, 31, -1},  {65, 32, -1},  {122, 15, 1},  {242, 11, 1},
+      {842, 8, 1},   {854, 8, -1},  {860, 8, 1},   {1664, 7, 1},  {1682, 7, 1},
+      {1688, 7, -1}, {1700, 7, 1},  {1706, 7, -1}, {1718, 7, 1},
+  };
+  return table;
+}
+
+void PrintTo(const RoundedBinomial& rounded, std::ostream* os) {
+  *os << "C" << rounded.n << "_" << rounded.r << (rounded.offset > 0 ? "_up" : "_down");
+}
+
+std::int64_t roundedBinomial(int n, int r) {
+  if (n <= r) return 1;
+  const int low = std::min(r, n - r);
+  const Wide exact = exactBinomial(n, low);
+  if (exact >= CountCap) return -1;
+  std::int64_t value = static_cast<std::int64_t>(exact);
+  for (const RoundedBinomial& rounded : roundedBinomials()) {
+    if (rounded.n == n && rounded.r == low) value += rounded.offset;
+  }
+  return value;
+}
+
+Arrangement selectedOf(const TComboSet& set) {
+  return Arrangement(set.Selected + 1, set.Selected + 1 + set.R);
+}
+
+bool sameState(const TComboSet& a, const TComboSet& b) {
+  return a.N == b.N && a.R == b.R && a.Total == b.Total && a.Kind == b.Kind &&
+         std::equal(a.Used, a.Used + 102, b.Used) && std::equal(a.Selected, a.Selected + 102, b.Selected);
+}
+
+bool allZero(const std::int32_t (&slots)[102]) {
+  return std::all_of(slots, slots + 102, [](std::int32_t slot) { return slot == 0; });
+}
+
+bool flagsMatchSelection(const TComboSet& set) {
+  std::int32_t expected[102] = {};
+  for (int i = 1; i <= set.R; ++i) {
+    const std::int32_t v = set.Selected[i];
+    if (v < 0 || v > 101) return false;
+    expected[v] = 1;
+  }
+  return std::equal(expected, expected + 102, set.Used);
+}
+
+}  // namespace oracle
