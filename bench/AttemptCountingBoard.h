@@ -20,5 +20,4 @@ public:
   }
   void AddMemoLine(std::string_view line) override { Memory.AddMemoLine(line); }
   void SetEntryCell(int row, std::string_view text) override { Memory.SetEntryCell(row, text); }
-  void PressSpaceInEntry() override { Memory.PressSpaceInEntry(); }
 };

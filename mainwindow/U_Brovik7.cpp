@@ -104,7 +104,13 @@ void TForm1::SolveBtnClick([[maybe_unused]] QObject* Sender) {
   }
 }
 
-void TForm1::CreateBtnClick([[maybe_unused]] QObject* Sender) { CreatePuzzle(PairRules, *SharedComboSet, *this); }
+// The new puzzle ends with the entry column's key handling of a space, which
+// tests the column against it.
+void TForm1::CreateBtnClick([[maybe_unused]] QObject* Sender) {
+  CreatePuzzle(PairRules, *SharedComboSet, *this);
+  char key = ' ';
+  SolutiongridKeyPress(this, key);
+}
 
 void TForm1::SolutiongridKeyPress([[maybe_unused]] QObject* Sender, char& Key) {
   Key = UpperCase(Key);
@@ -168,9 +174,4 @@ void TForm1::AddMemoLine(std::string_view line) {
 
 void TForm1::SetEntryCell(int row, std::string_view text) {
   Solutiongrid->setCell(0, row, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
-}
-
-void TForm1::PressSpaceInEntry() {
-  char key = ' ';
-  SolutiongridKeyPress(this, key);
 }

@@ -71,7 +71,6 @@ private:
   void ClearMemo() override;
   void AddMemoLine(std::string_view line) override;
   void SetEntryCell(int row, std::string_view text) override;
-  void PressSpaceInEntry() override;
 
   TPairRules PairRules;
   bool activated_ = false;

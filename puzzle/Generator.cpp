@@ -2,6 +2,7 @@
 
 #include "platform/Random.h"
 #include "puzzle/BuiltInPuzzle.h"
+#include "puzzle/ShowTargets.h"
 #include "puzzle/Solver.h"
 
 namespace {
@@ -29,13 +30,6 @@ void CountStackPairs(int s, const TCandidate& hidden, const TPuzzleBoard& board)
   }
 }
 
-void ShowTargets(TPuzzleBoard& board) {
-  for (int c = 0; c < StackCount; ++c) {
-    board.SetTargetCell(c, 0, InOrderCounts[c]);
-    board.SetTargetCell(c, 1, ReversedCounts[c]);
-  }
-}
-
 }  // namespace
 
 void CreatePuzzle(TPairRules& rules, TComboSet& combos, TPuzzleBoard& board) {
@@ -51,9 +45,10 @@ void CreatePuzzle(TPairRules& rules, TComboSet& combos, TPuzzleBoard& board) {
       const TCandidate stack = DrawOrder(combos);
       for (int r = 0; r < StackHeight; ++r) board.SetStackCell(s, r, stack[r]);
       CountStackPairs(s, hidden, board);
-      ShowTargets(board);
     }
+    // Nothing reads the target cells and the window does not repaint while
+    // Create runs, so showing the targets once per attempt shows the same.
+    ShowTargets(board);
   } while (CountSolutions(false, rules, combos, board) != 1);
   BuildPairRules(rules, board);
-  board.PressSpaceInEntry();
 }

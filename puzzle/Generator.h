@@ -6,6 +6,6 @@
 #include "puzzle/PuzzleBoard.h"
 
 // Empties the entry column, draws attempts until the solver counts one
-// solution, rebuilds the rules and ends with the entry column's key handling
-// of a space. Draws come from platform::RandomBelow.
+// solution and rebuilds the rules. Draws come from platform::RandomBelow. The
+// caller then tests the entry column against the new puzzle.
 void CreatePuzzle(TPairRules& rules, TComboSet& combos, TPuzzleBoard& board);

@@ -17,5 +17,3 @@ void TMemoryBoard::ClearMemo() { Memo.clear(); }
 void TMemoryBoard::AddMemoLine(std::string_view line) { Memo.emplace_back(line); }
 
 void TMemoryBoard::SetEntryCell(int row, std::string_view text) { Entry[row] = text; }
-
-void TMemoryBoard::PressSpaceInEntry() { ++SpacePresses; }

@@ -14,7 +14,6 @@ public:
   std::array<std::array<std::string, 2>, StackCount> Tallies;          // [column][row]
   std::array<std::string, StackHeight> Entry;
   std::vector<std::string> Memo;
-  int SpacePresses = 0;
 
   char StackCell(int column, int row) const override;
   void SetStackCell(int column, int row, char letter) override;
@@ -23,5 +22,4 @@ public:
   void ClearMemo() override;
   void AddMemoLine(std::string_view line) override;
   void SetEntryCell(int row, std::string_view text) override;
-  void PressSpaceInEntry() override;
 };

@@ -27,8 +27,4 @@ public:
 
   // The entry column (Solutiongrid), written by the solver and emptied by Create.
   virtual void SetEntryCell(int row, std::string_view text) = 0;
-
-  // The end of a Create: the entry column's key handling runs with a space,
-  // which tests the column against the new puzzle.
-  virtual void PressSpaceInEntry() = 0;
 };

@@ -56,7 +56,8 @@ constexpr std::array<TypingControl, 4> TypingControls{{
     {Qt::Key_Escape, '\x1b'},
 }};
 
-// Characters beyond ASCII, one UTF-16 unit each; the handler sees their low byte.
+// Characters beyond ASCII, one UTF-16 unit each. The key handler sees their
+// Latin-1 code (QChar::toLatin1), which is 0 above U+00FF.
 constexpr std::array<char16_t, 8> OtherScripts{u'\u00e9', u'\u00c4', u'\u00df', u'\u00e1', u'\u20ac', u'\u0416',
                                                 u'\u4f60', u'\u00ff'};
 

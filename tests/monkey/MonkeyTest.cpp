@@ -24,8 +24,8 @@
 
 #include "ModalBoxCloser.h"
 #include "MonkeyEvents.h"
+#include "OracleOnShow.h"
 #include "PlatformNoise.h"
-#include "PuzzleOracle.h"
 #include "WindowFixture.h"
 #include "platform/Memo.h"
 
@@ -48,7 +48,7 @@ int FromEnvironment(const char* name, int fallback) {
 
 // What the window shows at one moment.
 struct Shown {
-  OraclePuzzle puzzle;
+  oracle::Puzzle puzzle;
   QString targets;    // StringGrid2 as rows
   QString tallies;    // StringGrid3 as rows
   QStringList entry;  // the cells of the entry column
@@ -59,30 +59,15 @@ struct Shown {
   QString focus;  // the name of the focused control
 };
 
-bool SamePuzzle(const OraclePuzzle& a, const OraclePuzzle& b) {
-  return a.stacks == b.stacks && a.inOrder == b.inOrder && a.reversed == b.reversed;
-}
-
-QString Targets(const OraclePuzzle& puzzle) {
-  QStringList rows;
-  for (const auto& counts : {puzzle.inOrder, puzzle.reversed}) {
-    QStringList cells;
-    for (int count : counts) cells.append(QString::number(count));
-    rows.append(cells.join(QLatin1Char(' ')));
-  }
-  return rows.join(QLatin1Char('/'));
-}
-
 class Monkey {
 public:
   explicit Monkey(TForm1& form)
       : form_(form),
-        stacks_(*driver::Grid(form, "StringGrid1")),
         targets_(*driver::Grid(form, "StringGrid2")),
         tallies_(*driver::Grid(form, "StringGrid3")),
         entry_(*driver::Grid(form, "Solutiongrid")),
         memo1_(*driver::Find<platform::Memo>(form, "Memo1")),
-        expectedPuzzle_(BuiltInOraclePuzzle()) {
+        expectedPuzzle_(oracle::builtInPuzzle()) {
     // Counted from the buttons themselves: a space typed on a focused button presses it too.
     QObject::connect(driver::Find<QPushButton>(form, "SolveBtn"), &QPushButton::clicked, &form, [this] { ++solves_; });
     QObject::connect(driver::Find<QPushButton>(form, "CreateBtn"), &QPushButton::clicked, &form, [this] { ++creates_; });
@@ -111,7 +96,7 @@ public:
 
 private:
   std::optional<QString> typeSolution(const MonkeyEvent& macro) {
-    const QStringList solutions = OracleSolutions(show().puzzle);
+    const QStringList solutions = SolutionsOf(show().puzzle);
     MonkeyEvent click;
     click.action = MonkeyAction::ClickCell;
     click.control = "Solutiongrid";
@@ -197,13 +182,7 @@ private:
 
   Shown show() const {
     Shown shown;
-    for (int column = 0; column < 4; ++column) {
-      QString stack;
-      for (int row = 0; row < 6; ++row) stack.append(stacks_.cell(column, row));
-      shown.puzzle.stacks[column] = stack;
-      shown.puzzle.inOrder[column] = targets_.cell(column, 0).toInt();
-      shown.puzzle.reversed[column] = targets_.cell(column, 1).toInt();
-    }
+    shown.puzzle = PuzzleOnShow(form_);
     shown.targets = driver::Rows(targets_);
     shown.tallies = driver::Rows(tallies_);
     for (int row = 0; row < entry_.rowCount(); ++row) {
@@ -248,16 +227,17 @@ private:
             .arg(now.currentRow);
       }
       lastChecked_ = checked;
-      congratulate = OracleTallies(now.puzzle, checked) == Targets(now.puzzle);
+      congratulate = oracle::talliesOf(now.puzzle.stacks, CandidateBytes(checked)) == now.puzzle.targets;
     }
 
-    if (creates_ == 0 && !SamePuzzle(now.puzzle, expectedPuzzle_))
+    if (creates_ == 0 && now.puzzle != expectedPuzzle_)
       return QStringLiteral("the puzzle on show changed without a Create");
     for (int stack = 0; stack < 4; ++stack) {
-      if (InOrderCounts[stack] != now.puzzle.inOrder[stack] || ReversedCounts[stack] != now.puzzle.reversed[stack])
+      if (InOrderCounts[stack] != now.puzzle.targets.inOrder[stack] ||
+          ReversedCounts[stack] != now.puzzle.targets.reversed[stack])
         return QStringLiteral("the target counts shown differ from the count arrays");
     }
-    const QString expectedTallies = lastChecked_ ? OracleTallies(now.puzzle, *lastChecked_) : QStringLiteral("   /   ");
+    const QString expectedTallies = lastChecked_ ? TallyRows(now.puzzle, *lastChecked_) : QStringLiteral("   /   ");
     if (now.tallies != expectedTallies) {
       return QStringLiteral("the tallies read %1, the oracle counts %2 for the column as last checked, \"%3\"")
           .arg(now.tallies, expectedTallies, lastChecked_.value_or(QStringLiteral("(never)")));
@@ -288,7 +268,7 @@ private:
   }
 
   std::optional<QString> checkCreate(const Shown& before, const Shown& now) {
-    const QStringList solutions = OracleSolutions(now.puzzle);
+    const QStringList solutions = SolutionsOf(now.puzzle);
     if (solutions.size() != 1)
       return QStringLiteral("Create left a puzzle with %1 solutions: %2").arg(solutions.size()).arg(solutions.join(u' '));
     if (!memo1_.lines().isEmpty()) return QStringLiteral("Create left Memo1 holding \"%1\"").arg(memo1_.toPlainText());
@@ -303,7 +283,7 @@ private:
   }
 
   std::optional<QString> checkSolve(const Shown& now) {
-    const QStringList solutions = OracleSolutions(now.puzzle);
+    const QStringList solutions = SolutionsOf(now.puzzle);
     QStringList expected;
     for (qsizetype i = 0; i < solutions.size(); ++i)
       expected.append(QStringLiteral("Solution #%1=%2").arg(i + 1).arg(solutions[i]));
@@ -351,14 +331,13 @@ private:
   }
 
   TForm1& form_;
-  platform::StringGrid& stacks_;
   platform::StringGrid& targets_;
   platform::StringGrid& tallies_;
   platform::StringGrid& entry_;
   platform::Memo& memo1_;
   QWidget other_;
   ModalBoxCloser closer_;
-  OraclePuzzle expectedPuzzle_;
+  oracle::Puzzle expectedPuzzle_;
   std::optional<QString> lastChecked_;
   std::deque<QString> recent_;
   int eventNumber_ = 0;

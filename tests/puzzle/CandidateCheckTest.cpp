@@ -2,7 +2,7 @@
 #include <string>
 
 #include "BuiltInFixture.h"
-#include "PuzzleOracle.h"
+#include "PuzzleOnBoard.h"
 #include "puzzle/CandidateCheck.h"
 
 namespace {
@@ -65,9 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Every order of the six letters, and random strings over A..F and a space,
 // against the independent adjacency count.
 TEST_F(BuiltInPuzzleTest, TalliesAndResultAgreeWithTheOracle) {
-  const TStacks stacks = StacksOf(board);
-  const std::array<std::int32_t, StackCount> inOrder{0, 0, 0, 0};
-  const std::array<std::int32_t, StackCount> reversed{1, 1, 0, 2};
+  const oracle::StackLetters stacks = StacksOf(board);
+  const oracle::PairCounts targets{{0, 0, 0, 0}, {1, 1, 0, 2}};
 
   std::vector<std::string> candidates;
   std::string order = "ABCDEF";
@@ -84,8 +83,8 @@ TEST_F(BuiltInPuzzleTest, TalliesAndResultAgreeWithTheOracle) {
   int fitting = 0;
   for (const std::string& text : candidates) {
     SCOPED_TRACE(text);
-    const TOracleTallies expected = OracleTallies(stacks, text);
-    const bool expectedFit = expected.inOrder == inOrder && expected.reversed == reversed;
+    const oracle::PairCounts expected = oracle::talliesOf(stacks, text);
+    const bool expectedFit = expected == targets;
     TTallies tallies;
     EXPECT_EQ(CheckCandidate(rules, CandidateFrom(text), true, tallies), expectedFit);
     for (int c = 0; c < StackCount; ++c) {

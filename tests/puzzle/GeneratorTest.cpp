@@ -2,14 +2,12 @@
 #include <map>
 
 #include "BuiltInFixture.h"
-#include "PuzzleOracle.h"
+#include "PuzzleOnBoard.h"
 #include "UcomboV2/SharedComboSet.h"
 #include "platform/Random.h"
 #include "puzzle/Generator.h"
 
 namespace {
-
-using Counts = std::array<std::int32_t, StackCount>;
 
 // The 1-based rank of an order of A..F in ascending alphabetical order.
 int RankOf(const std::string& order) {
@@ -24,14 +22,7 @@ int RankOf(const std::string& order) {
   return ranks.at(order);
 }
 
-class GeneratorTest : public BuiltInPuzzleTest {
-protected:
-  Counts Targets(const std::int32_t* counts) const {
-    Counts c;
-    std::copy_n(counts, StackCount, c.begin());
-    return c;
-  }
-};
+using GeneratorTest = BuiltInPuzzleTest;
 
 // Many seeded presses: each leaves a puzzle that exactly one order solves, by
 // a count independent of the solver, with sound targets shown and ruled.
@@ -45,10 +36,10 @@ TEST_F(GeneratorTest, EveryPressLeavesAPuzzleWithExactlyOneSolution) {
     board.Memo = {"old"};
     CreatePuzzle(rules, *SharedComboSet, board);
 
-    const TStacks stacks = StacksOf(board);
-    const Counts inOrder = Targets(InOrderCounts);
-    const Counts reversed = Targets(ReversedCounts);
-    const std::vector<std::string> solutions = OracleSolutions(stacks, inOrder, reversed);
+    const oracle::Puzzle puzzle = PuzzleOnShow(board);
+    const oracle::StackLetters& stacks = puzzle.stacks;
+    const auto& [inOrder, reversed] = puzzle.targets;
+    const std::vector<std::string> solutions = oracle::solutionsOf(puzzle);
     ASSERT_EQ(solutions.size(), 1u) << "press " << press;
 
     bool anyTarget = false;
@@ -66,7 +57,12 @@ TEST_F(GeneratorTest, EveryPressLeavesAPuzzleWithExactlyOneSolution) {
 
     ASSERT_TRUE(board.Memo.empty());
     for (const std::string& cell : board.Entry) ASSERT_EQ(cell, "");
-    ASSERT_EQ(board.SpacePresses, press);
+    // The last silent check that fitted was the solution's, so the tally
+    // cells show the targets; testing the entry column is the caller's part.
+    for (int s = 0; s < StackCount; ++s) {
+      ASSERT_EQ(board.Tallies[s][0], std::to_string(inOrder[s]));
+      ASSERT_EQ(board.Tallies[s][1], std::to_string(reversed[s]));
+    }
 
     TPairRules rebuilt;
     BuildPairRules(rebuilt, board);
@@ -91,13 +87,14 @@ TEST_F(GeneratorTest, EveryPressLeavesAPuzzleWithExactlyOneSolution) {
 TEST_F(GeneratorTest, TheSameSeedGivesTheSamePuzzle) {
   platform::RandomSeed(5);
   CreatePuzzle(rules, *SharedComboSet, board);
-  const TStacks first = StacksOf(board);
-  const Counts firstTargets = Targets(ReversedCounts);
+  const oracle::Puzzle first = PuzzleOnShow(board);
 
   platform::RandomSeed(5);
   CreatePuzzle(rules, *SharedComboSet, board);
-  EXPECT_EQ(StacksOf(board), first);
-  EXPECT_EQ(Targets(ReversedCounts), firstTargets);
+  const oracle::Puzzle second = PuzzleOnShow(board);
+  EXPECT_EQ(second.stacks, first.stacks);
+  EXPECT_EQ(second.targets.inOrder, first.targets.inOrder);
+  EXPECT_EQ(second.targets.reversed, first.targets.reversed);
 }
 
 }  // namespace

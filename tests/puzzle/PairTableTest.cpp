@@ -1,7 +1,7 @@
 #include <random>
 
 #include "BuiltInFixture.h"
-#include "PuzzleOracle.h"
+#include "PuzzleOnBoard.h"
 #include "UcomboV2/UcomboV2.h"
 #include "puzzle/CandidateCheck.h"
 #include "puzzle/PairTable.h"
@@ -16,18 +16,20 @@ TEST_F(BuiltInPuzzleTest, PairTableAgreesWithTheCheckOnEveryOrder) {
   const std::int32_t targetChoices[] = {-1, 0, 1, 2, 3, 5, 26, 300};
   int fitting = 0;
   for (int puzzle = 0; puzzle < 300; ++puzzle) {
-    TStacks stacks;
-    for (std::string& stack : stacks) {
+    oracle::Puzzle shown;
+    for (std::string& stack : shown.stacks) {
       stack = "ABCDEF";
       std::shuffle(stack.begin(), stack.end(), random);
     }
-    std::array<std::int32_t, StackCount> inOrder{}, reversed{};
     for (int s = 0; s < StackCount; ++s) {
-      // Mostly the counts of a random hidden order, so that some orders fit.
-      inOrder[s] = random() % 4 == 0 ? targetChoices[random() % 8] : static_cast<std::int32_t>(random() % 2);
-      reversed[s] = random() % 4 == 0 ? targetChoices[random() % 8] : static_cast<std::int32_t>(random() % 2);
+      // Mostly 0 or 1, so that some orders fit.
+      const auto target = [&random, &targetChoices] {
+        return random() % 4 == 0 ? targetChoices[random() % 8] : static_cast<std::int32_t>(random() % 2);
+      };
+      shown.targets.inOrder[s] = target();
+      shown.targets.reversed[s] = target();
     }
-    ShowPuzzle(board, stacks, inOrder, reversed);
+    ShowPuzzle(board, shown);
     BuildPairRules(rules, board);
     const TPairTable table(rules);
 

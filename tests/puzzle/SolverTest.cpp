@@ -1,17 +1,13 @@
 #include "BuiltInFixture.h"
-#include "PuzzleOracle.h"
+#include "PuzzleOnBoard.h"
 #include "UcomboV2/SharedComboSet.h"
 #include "puzzle/Solver.h"
 
 namespace {
 
-using Counts = std::array<std::int32_t, StackCount>;
-
 struct SolverCase {
   const char* name;
-  TStacks stacks;
-  Counts inOrder;
-  Counts reversed;
+  oracle::Puzzle puzzle;
   std::size_t expectedCount;  // besides the oracle, so a broken oracle cannot pass
 };
 
@@ -21,10 +17,10 @@ class SolverTable : public BuiltInPuzzleTest, public ::testing::WithParamInterfa
 
 TEST_P(SolverTable, ListsEveryFittingOrderAscending) {
   const SolverCase& c = GetParam();
-  ShowPuzzle(board, c.stacks, c.inOrder, c.reversed);
+  ShowPuzzle(board, c.puzzle);
   for (int r = 0; r < StackHeight; ++r) board.SetEntryCell(r, "?");
   board.Memo = {"old line"};
-  const std::vector<std::string> expected = OracleSolutions(c.stacks, c.inOrder, c.reversed);
+  const std::vector<std::string> expected = oracle::solutionsOf(c.puzzle);
   ASSERT_EQ(expected.size(), c.expectedCount);
 
   TComboSet combos;
@@ -40,17 +36,17 @@ TEST_P(SolverTable, ListsEveryFittingOrderAscending) {
   EXPECT_FALSE(combos.NextArrangement()) << "the walk is left past its last order";
 }
 
-const TStacks BuiltInStacks{"AEFDCB", "DCFAEB", "CFDEBA", "ACEDBF"};
+const oracle::StackLetters BuiltInStacks = oracle::builtInPuzzle().stacks;
+const oracle::StackLetters Alphabetical{"ABCDEF", "ABCDEF", "ABCDEF", "ABCDEF"};
+const oracle::StackLetters Contradictory{"ABCDEF", "FEDCBA", "ABCDEF", "ABCDEF"};
 
 INSTANTIATE_TEST_SUITE_P(
     Puzzles, SolverTable,
-    ::testing::Values(SolverCase{"BuiltIn", BuiltInStacks, {0, 0, 0, 0}, {1, 1, 0, 2}, 1},
-                      SolverCase{"FiveRotations", {"ABCDEF", "ABCDEF", "ABCDEF", "ABCDEF"}, {4, 4, 4, 4}, {0, 0, 0, 0}, 5},
-                      SolverCase{"AllTargetsZero", BuiltInStacks, {0, 0, 0, 0}, {0, 0, 0, 0}, 0},
-                      SolverCase{"ContradictoryStacks", {"ABCDEF", "FEDCBA", "ABCDEF", "ABCDEF"},
-                                 {5, 5, 0, 0}, {0, 0, 0, 0}, 0},
-                      SolverCase{"UpsideDownPair", {"ABCDEF", "ABCDEF", "ABCDEF", "ABCDEF"},
-                                 {0, 0, 0, 0}, {5, 5, 5, 5}, 1}),
+    ::testing::Values(SolverCase{"BuiltIn", {BuiltInStacks, {{0, 0, 0, 0}, {1, 1, 0, 2}}}, 1},
+                      SolverCase{"FiveRotations", {Alphabetical, {{4, 4, 4, 4}, {0, 0, 0, 0}}}, 5},
+                      SolverCase{"AllTargetsZero", {BuiltInStacks, {{0, 0, 0, 0}, {0, 0, 0, 0}}}, 0},
+                      SolverCase{"ContradictoryStacks", {Contradictory, {{5, 5, 0, 0}, {0, 0, 0, 0}}}, 0},
+                      SolverCase{"UpsideDownPair", {Alphabetical, {{0, 0, 0, 0}, {5, 5, 5, 5}}}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BuiltInPuzzleTest, SolveShowsTheSolutionAndItsTallies) {
@@ -72,7 +68,7 @@ TEST_F(BuiltInPuzzleTest, CountingWithoutListingClearsTheMemoAndLeavesTheEntryCo
 }
 
 TEST_F(BuiltInPuzzleTest, AFailedSolveLeavesTheTalliesAsTheyWere) {
-  ShowPuzzle(board, {"ABCDEF", "FEDCBA", "ABCDEF", "ABCDEF"}, {5, 5, 0, 0}, {0, 0, 0, 0});
+  ShowPuzzle(board, {Contradictory, {{5, 5, 0, 0}, {0, 0, 0, 0}}});
   for (auto& column : board.Tallies) column = {"?", "?"};
   EXPECT_EQ(CountSolutions(true, rules, *SharedComboSet, board), 0);
   for (const auto& column : board.Tallies) EXPECT_EQ(column[0] + column[1], "??");

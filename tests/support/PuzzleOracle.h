@@ -29,6 +29,8 @@ struct PairCounts {
 struct Puzzle {
   StackLetters stacks;
   PairCounts targets;
+
+  friend bool operator==(const Puzzle&, const Puzzle&) = default;
 };
 
 // The built-in puzzle, written out: its stacks and targets.

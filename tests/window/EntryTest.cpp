@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "ModalBoxCloser.h"
-#include "PuzzleOracle.h"
+#include "OracleOnShow.h"
 #include "PlatformNoise.h"
 #include "WindowFixture.h"
 #include "platform/ApplicationTitle.h"
@@ -14,7 +14,7 @@
 namespace {
 
 // The rows of StringGrid3 that the tallies of a column should show.
-QString TalliesOf(const QString& column) { return OracleTallies(BuiltInOraclePuzzle(), column); }
+QString TalliesOf(const QString& column) { return TallyRows(oracle::builtInPuzzle(), column); }
 
 QString Tallies(TForm1& form) { return driver::Rows(*driver::Grid(form, "StringGrid3")); }
 
@@ -36,6 +36,7 @@ private slots:
   void typing();
   void typingTheSolutionKeyByKey();
   void congratulationBox();
+  void pastedTextIsCutToItsLastCharacterOnceTheEditorLeaves_data();
   void pastedTextIsCutToItsLastCharacterOnceTheEditorLeaves();
   void rejectedCharacterAfterF2IsInsertedAtTheCaret();
   void tabInTheEditorMovesTheFocusOn();
@@ -129,19 +130,28 @@ void EntryTest::congratulationBox() {
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
+void EntryTest::pastedTextIsCutToItsLastCharacterOnceTheEditorLeaves_data() {
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("two letters") << "AB" << "B";
+  QTest::newRow("three letters") << "ABC" << "C";
+}
+
 void EntryTest::pastedTextIsCutToItsLastCharacterOnceTheEditorLeaves() {
+  QFETCH(QString, pasted);
+  QFETCH(QString, shown);
   TForm1 form;
   SHOW_FORM(form);
   ClickFirstEntryCell(form);
   driver::TypeKeys(form, QStringLiteral("b"));
   const QString talliesBefore = Tallies(form);
-  QApplication::clipboard()->setText(QStringLiteral("ABC"));
+  QApplication::clipboard()->setText(pasted);
   driver::TypeKeys(form, QStringLiteral("[F2][Home][Delete][Shift+Insert]"));
-  QCOMPARE(Entry(form).cell(0, 1), QStringLiteral("ABC"));
+  QCOMPARE(Entry(form).cell(0, 1), pasted);
   QCOMPARE(Tallies(form), talliesBefore);  // editing without a typed character runs no check
   driver::TypeKeys(form, QStringLiteral("[Down]"));
   QVERIFY(!Entry(form).isEditorOpen());
-  QTRY_COMPARE(Entry(form).cell(0, 1), QStringLiteral("C"));
+  QTRY_COMPARE(Entry(form).cell(0, 1), shown);
   QCOMPARE(Entry(form).currentRow(), 2);
 }
 

@@ -14,7 +14,7 @@
 
 #include "FooterLink.h"
 #include "ModalBoxCloser.h"
-#include "PuzzleOracle.h"
+#include "OracleOnShow.h"
 #include "PlatformNoise.h"
 #include "WindowFixture.h"
 #include "platform/Memo.h"
@@ -81,7 +81,6 @@ private slots:
   void labelsShowTheirWholeText_data();
   void labelsShowTheirWholeText();
   void tabOrder();
-  void helpText_data();
   void helpText();
   void hintOverTheEntryColumn();
   void footer();
@@ -208,19 +207,10 @@ void Form1Test::tabOrder() {
   QCOMPARE(driver::Column(*driver::Grid(form, "Solutiongrid")), QStringLiteral(" | | | | | "));
 }
 
-void Form1Test::helpText_data() {
-  QTest::addColumn<int>("line");
-  for (qsizetype line = 0; line < ExpectedHelpText.size(); ++line) {
-    QTest::addRow("line %d", int(line + 1)) << int(line);
-  }
-}
-
+// A difference names the first line that differs.
 void Form1Test::helpText() {
-  QFETCH(int, line);
   TForm1 form;
-  const QStringList lines = driver::Find<platform::Memo>(form, "Memo2")->lines();
-  QCOMPARE(lines.size(), ExpectedHelpText.size());
-  QCOMPARE(lines[line], ExpectedHelpText[line]);
+  QCOMPARE(driver::Find<platform::Memo>(form, "Memo2")->lines(), ExpectedHelpText);
 }
 
 void Form1Test::hintOverTheEntryColumn() {
@@ -319,16 +309,7 @@ void Form1Test::closingTheCongratulationKeepsTheCreatedPuzzle() {
   SHOW_FORM(form);
   driver::Click(form, *driver::Find<QPushButton>(form, "CreateBtn"));
   const QString created = StackRows(form);
-  const OraclePuzzle puzzle = [&form] {
-    OraclePuzzle shown;
-    for (int column = 0; column < 4; ++column) {
-      for (int row = 0; row < 6; ++row) shown.stacks[column] += driver::Grid(form, "StringGrid1")->cell(column, row);
-      shown.inOrder[column] = driver::Grid(form, "StringGrid2")->cell(column, 0).toInt();
-      shown.reversed[column] = driver::Grid(form, "StringGrid2")->cell(column, 1).toInt();
-    }
-    return shown;
-  }();
-  const QStringList solutions = OracleSolutions(puzzle);
+  const QStringList solutions = SolutionsOf(PuzzleOnShow(form));
   QCOMPARE(solutions.size(), 1);
   platform::StringGrid* entry = driver::Grid(form, "Solutiongrid");
   driver::ClickCell(form, *entry, 0, 0);
@@ -371,10 +352,10 @@ void Form1Test::gridsExposeTheirCellsToAccessibility() {
   QAccessibleTableInterface* table = accessible->tableInterface();
   QCOMPARE(table->columnCount(), 4);
   QCOMPARE(table->rowCount(), 6);
-  const OraclePuzzle builtIn = BuiltInOraclePuzzle();
+  const oracle::StackLetters builtIn = oracle::builtInPuzzle().stacks;
   for (int column = 0; column < 4; ++column) {
     for (int row = 0; row < 6; ++row) {
-      QCOMPARE(table->cellAt(row, column)->text(QAccessible::Name), builtIn.stacks[column].mid(row, 1));
+      QCOMPARE(table->cellAt(row, column)->text(QAccessible::Name), QString(QChar::fromLatin1(builtIn[column][row])));
     }
   }
 }

@@ -6,24 +6,12 @@
 #include <algorithm>
 
 #include "ModalBoxCloser.h"
-#include "PuzzleOracle.h"
+#include "OracleOnShow.h"
 #include "PlatformNoise.h"
 #include "WindowFixture.h"
 #include "platform/Memo.h"
 
 namespace {
-
-OraclePuzzle PuzzleOnShow(TForm1& form) {
-  OraclePuzzle shown;
-  platform::StringGrid& stacks = *driver::Grid(form, "StringGrid1");
-  platform::StringGrid& counts = *driver::Grid(form, "StringGrid2");
-  for (int column = 0; column < 4; ++column) {
-    for (int row = 0; row < 6; ++row) shown.stacks[column] += stacks.cell(column, row);
-    shown.inOrder[column] = counts.cell(column, 0).toInt();
-    shown.reversed[column] = counts.cell(column, 1).toInt();
-  }
-  return shown;
-}
 
 QStringList MemoLines(TForm1& form) { return driver::Find<platform::Memo>(form, "Memo1")->lines(); }
 
@@ -69,7 +57,7 @@ void SolveCreateTest::solveTheBuiltInPuzzle() {
   TForm1 form;
   SHOW_FORM(form);
   Press(form, "SolveBtn");
-  CompareSolveMemo(MemoLines(form), OracleSolutions(BuiltInOraclePuzzle()));
+  CompareSolveMemo(MemoLines(form), SolutionsOf(oracle::builtInPuzzle()));
   CompareSolveMemo(MemoLines(form), {QStringLiteral("BDAFEC")});
   QCOMPARE(driver::Column(*driver::Grid(form, "Solutiongrid")), QStringLiteral("B|D|A|F|E|C"));
   QCOMPARE(driver::Rows(*driver::Grid(form, "StringGrid3")), QStringLiteral("0 0 0 0/1 1 0 2"));
@@ -98,16 +86,18 @@ void SolveCreateTest::createLeavesABlankStartWithOneSolution() {
   QCOMPARE(entry.currentRow(), TestBuild ? (rowBefore + 1) % 6 : rowBefore);
   QVERIFY(closer.seen().isEmpty());
 
-  const OraclePuzzle puzzle = PuzzleOnShow(form);
-  QCOMPARE(OracleSolutions(puzzle).size(), 1);
+  const oracle::Puzzle puzzle = PuzzleOnShow(form);
+  QCOMPARE(SolutionsOf(puzzle).size(), 1);
   int targetSum = 0;
   for (int stack = 0; stack < 4; ++stack) {
-    QString letters = puzzle.stacks[stack];
+    std::string letters = puzzle.stacks[stack];
     std::sort(letters.begin(), letters.end());
-    QCOMPARE(letters, QStringLiteral("ABCDEF"));
-    QVERIFY(puzzle.inOrder[stack] >= 0 && puzzle.reversed[stack] >= 0);
-    QVERIFY(puzzle.inOrder[stack] + puzzle.reversed[stack] <= 5);
-    targetSum += puzzle.inOrder[stack] + puzzle.reversed[stack];
+    QCOMPARE(letters, std::string("ABCDEF"));
+    const std::int32_t inOrder = puzzle.targets.inOrder[stack];
+    const std::int32_t reversed = puzzle.targets.reversed[stack];
+    QVERIFY(inOrder >= 0 && reversed >= 0);
+    QVERIFY(inOrder + reversed <= 5);
+    targetSum += inOrder + reversed;
   }
   QVERIFY(targetSum > 0);
 }
@@ -117,17 +107,17 @@ void SolveCreateTest::createdPuzzleIsSolvedAndCongratulated() {
   TForm1 form;
   SHOW_FORM(form);
   Press(form, "CreateBtn");
-  const QStringList solutions = OracleSolutions(PuzzleOnShow(form));
+  const QStringList solutions = SolutionsOf(PuzzleOnShow(form));
   QCOMPARE(solutions.size(), 1);
   Press(form, "SolveBtn");
   CompareSolveMemo(MemoLines(form), solutions);
   platform::StringGrid& entry = *driver::Grid(form, "Solutiongrid");
   QCOMPARE(Letters(driver::Column(entry)), solutions.front());
-  QCOMPARE(driver::Rows(*driver::Grid(form, "StringGrid3")), OracleTallies(PuzzleOnShow(form), solutions.front()));
+  QCOMPARE(driver::Rows(*driver::Grid(form, "StringGrid3")), TallyRows(PuzzleOnShow(form), solutions.front()));
   QVERIFY(closer.seen().isEmpty());
 
   Press(form, "CreateBtn");
-  const QString solution = OracleSolutions(PuzzleOnShow(form)).value(0);
+  const QString solution = SolutionsOf(PuzzleOnShow(form)).value(0);
   driver::ClickCell(form, entry, 0, 0);
   driver::TypeKeys(form, solution.toLower());
   QCOMPARE(Letters(driver::Column(entry)), solution);
@@ -150,11 +140,11 @@ void SolveCreateTest::createTwiceReplacesThePuzzle() {
   TForm1 form;
   SHOW_FORM(form);
   Press(form, "CreateBtn");
-  const OraclePuzzle first = PuzzleOnShow(form);
+  const oracle::Puzzle first = PuzzleOnShow(form);
   Press(form, "CreateBtn");
-  const OraclePuzzle second = PuzzleOnShow(form);
+  const oracle::Puzzle second = PuzzleOnShow(form);
   QVERIFY(first.stacks != second.stacks);
-  QCOMPARE(OracleSolutions(second).size(), 1);
+  QCOMPARE(SolutionsOf(second).size(), 1);
 }
 
 QTEST_MAIN(SolveCreateTest)

@@ -1,6 +1,8 @@
-// The platform's string grid and its key path, on a grid of its own with a
-// recording key-press hook: every typed character reaches the hook once and
-// first, and the editor then takes the character as the hook left it.
+// The platform layer under the window: the character a key press types, the
+// application's title from its file name, and the string grid's key path, on
+// a grid of its own with a recording key-press hook: every typed character
+// reaches the hook once and first, and the editor then takes the character as
+// the hook left it.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -53,7 +55,7 @@ public:
 
 }  // namespace
 
-class StringGridTest : public QObject {
+class PlatformTest : public QObject {
   Q_OBJECT
 
 private slots:
@@ -76,7 +78,7 @@ private slots:
   void defaultDrawingPreparesTheCanvas();
 };
 
-void StringGridTest::typedCharacter_data() {
+void PlatformTest::typedCharacter_data() {
   QTest::addColumn<int>("key");
   QTest::addColumn<int>("modifiers");
   QTest::addColumn<QString>("text");
@@ -105,7 +107,7 @@ void StringGridTest::typedCharacter_data() {
   QTest::newRow("two characters") << int(Qt::Key_unknown) << int(Qt::NoModifier) << "ab" << -1;
 }
 
-void StringGridTest::typedCharacter() {
+void PlatformTest::typedCharacter() {
   QFETCH(int, key);
   QFETCH(int, modifiers);
   QFETCH(QString, text);
@@ -116,7 +118,7 @@ void StringGridTest::typedCharacter() {
   if (character) QCOMPARE(int(character->unicode()), typed);
 }
 
-void StringGridTest::titleFromFileName_data() {
+void PlatformTest::titleFromFileName_data() {
   QTest::addColumn<QString>("fileName");
   QTest::addColumn<QString>("title");
   QTest::newRow("release program") << "/usr/bin/Brovik7" << "Brovik7";
@@ -127,13 +129,13 @@ void StringGridTest::titleFromFileName_data() {
   QTest::newRow("first letter kept as it is") << "brovik7" << "brovik7";
 }
 
-void StringGridTest::titleFromFileName() {
+void PlatformTest::titleFromFileName() {
   QFETCH(QString, fileName);
   QFETCH(QString, title);
   QCOMPARE(platform::TitleFromFileName(fileName), title);
 }
 
-void StringGridTest::keyLeftAsItWasReachesTheEditor_data() {
+void PlatformTest::keyLeftAsItWasReachesTheEditor_data() {
   QTest::addColumn<QString>("keys");
   QTest::addColumn<QString>("cell");
   QTest::addColumn<int>("hookCalls");
@@ -146,7 +148,7 @@ void StringGridTest::keyLeftAsItWasReachesTheEditor_data() {
   QTest::newRow("arrows move the caret in the editor") << "[F2][Left]z" << "azb" << 1;
 }
 
-void StringGridTest::keyLeftAsItWasReachesTheEditor() {
+void PlatformTest::keyLeftAsItWasReachesTheEditor() {
   QFETCH(QString, keys);
   QFETCH(QString, cell);
   QFETCH(int, hookCalls);
@@ -162,7 +164,7 @@ void StringGridTest::keyLeftAsItWasReachesTheEditor() {
   }
 }
 
-void StringGridTest::changedKeyReachesTheEditor() {
+void PlatformTest::changedKeyReachesTheEditor() {
   GridWindow window;
   window.react = [](char& key) { key = key == 'x' ? '*' : key; };
   QVERIFY(driver::ShowAndActivate(window));
@@ -171,7 +173,7 @@ void StringGridTest::changedKeyReachesTheEditor() {
   QCOMPARE(window.calls.size(), 3);
 }
 
-void StringGridTest::hookThatMovesOnClosesTheEditor() {
+void PlatformTest::hookThatMovesOnClosesTheEditor() {
   GridWindow window;
   window.react = [&window](char& key) {
     const int row = window.grid->currentRow();
@@ -189,7 +191,7 @@ void StringGridTest::hookThatMovesOnClosesTheEditor() {
 // Where the window system leaves the focus on the grid while its editor stays
 // open (as after a modal box without an active window), a key still runs the
 // hook once and reaches the editor.
-void StringGridTest::keyReachingTheGridWhileItsEditorIsOpenGoesToTheEditor() {
+void PlatformTest::keyReachingTheGridWhileItsEditorIsOpenGoesToTheEditor() {
   GridWindow window;
   QVERIFY(driver::ShowAndActivate(window));
   driver::TypeKeys(window, QStringLiteral("[F2]"));
@@ -201,7 +203,7 @@ void StringGridTest::keyReachingTheGridWhileItsEditorIsOpenGoesToTheEditor() {
   QCOMPARE(window.grid->cell(0, 0), QStringLiteral("abq"));
 }
 
-void StringGridTest::controlCharactersOnTheGridOpenNoEditor_data() {
+void PlatformTest::controlCharactersOnTheGridOpenNoEditor_data() {
   QTest::addColumn<QString>("keys");
   QTest::addColumn<int>("hookKey");
   QTest::newRow("enter") << "[Enter]" << 13;
@@ -210,7 +212,7 @@ void StringGridTest::controlCharactersOnTheGridOpenNoEditor_data() {
   QTest::newRow("ctrl+a") << "[Ctrl+A]" << 1;
 }
 
-void StringGridTest::controlCharactersOnTheGridOpenNoEditor() {
+void PlatformTest::controlCharactersOnTheGridOpenNoEditor() {
   QFETCH(QString, keys);
   QFETCH(int, hookKey);
   GridWindow window;
@@ -224,7 +226,7 @@ void StringGridTest::controlCharactersOnTheGridOpenNoEditor() {
   QCOMPARE(QApplication::focusWidget(), window.grid);
 }
 
-void StringGridTest::keysThatTypeNothingSkipTheHook() {
+void PlatformTest::keysThatTypeNothingSkipTheHook() {
   GridWindow window;
   QVERIFY(driver::ShowAndActivate(window));
   driver::TypeKeys(window, QStringLiteral("[Down][Down][Up][Delete][Alt+A]"));
@@ -233,7 +235,7 @@ void StringGridTest::keysThatTypeNothingSkipTheHook() {
   QVERIFY(!window.grid->isEditorOpen());
 }
 
-void StringGridTest::tabLeavesTheEditorForTheNextControl() {
+void PlatformTest::tabLeavesTheEditorForTheNextControl() {
   GridWindow window;
   QVERIFY(driver::ShowAndActivate(window));
   driver::TypeKeys(window, QStringLiteral("[F2]c[Tab]"));
@@ -243,7 +245,7 @@ void StringGridTest::tabLeavesTheEditorForTheNextControl() {
   QCOMPARE(window.grid->currentRow(), 0);
 }
 
-void StringGridTest::clickOnTheCurrentCellOpensTheEditor() {
+void PlatformTest::clickOnTheCurrentCellOpensTheEditor() {
   GridWindow window;
   QVERIFY(driver::ShowAndActivate(window));
   driver::ClickCell(window, *window.grid, 0, 1);  // another cell: made current, no editor
@@ -260,7 +262,7 @@ void StringGridTest::clickOnTheCurrentCellOpensTheEditor() {
   QCOMPARE(window.grid->currentRow(), 0);
 }
 
-void StringGridTest::readOnlyGridDoesNotSearchOrEdit() {
+void PlatformTest::readOnlyGridDoesNotSearchOrEdit() {
   GridWindow window;
   window.grid->setEditable(false);
   window.grid->setCell(0, 2, QStringLiteral("x"));
@@ -272,7 +274,7 @@ void StringGridTest::readOnlyGridDoesNotSearchOrEdit() {
   QCOMPARE(window.calls.front().key, 'x');
 }
 
-void StringGridTest::defaultDrawingPreparesTheCanvas() {
+void PlatformTest::defaultDrawingPreparesTheCanvas() {
   GridWindow window;
   struct Drawn {
     int row;
@@ -303,5 +305,5 @@ void StringGridTest::defaultDrawingPreparesTheCanvas() {
   }
 }
 
-QTEST_MAIN(StringGridTest)
-#include "StringGridTest.moc"
+QTEST_MAIN(PlatformTest)
+#include "PlatformTest.moc"

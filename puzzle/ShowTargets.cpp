@@ -1,0 +1,10 @@
+#include "puzzle/ShowTargets.h"
+
+#include "puzzle/BuiltInPuzzle.h"
+
+void ShowTargets(TPuzzleBoard& board) {
+  for (int c = 0; c < StackCount; ++c) {
+    board.SetTargetCell(c, 0, InOrderCounts[c]);
+    board.SetTargetCell(c, 1, ReversedCounts[c]);
+  }
+}

@@ -1,0 +1,26 @@
+// What the program starts with, in a process of its own and without the
+// fixture that restores the built-in counts: a fault in the starting values
+// would open the game unsolvable.
+#include <gtest/gtest.h>
+
+#include "PuzzleOnBoard.h"
+#include "UcomboV2/SharedComboSet.h"
+#include "puzzle/BuiltInPuzzle.h"
+#include "puzzle/LoadPuzzle.h"
+#include "puzzle/Solver.h"
+
+namespace {
+
+TEST(StartUp, TheGlobalsHoldTheBuiltInPuzzleWhichHasOneSolution) {
+  const oracle::Puzzle builtIn = oracle::builtInPuzzle();
+  EXPECT_EQ(TargetsOnShow(), builtIn.targets);
+
+  TMemoryBoard board;
+  TPairRules rules;
+  LoadBuiltInPuzzle(rules, board);
+  EXPECT_EQ(StacksOf(board), builtIn.stacks);
+  EXPECT_EQ(CountSolutions(true, rules, *SharedComboSet, board), 1);
+  EXPECT_EQ(board.Memo, std::vector<std::string>{"Solution #1=BDAFEC"});
+}
+
+}  // namespace
