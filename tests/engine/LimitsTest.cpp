@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ConfigurationCase.h"
 #include "tests/support/ArrangementOracle.h"
 #include "UcomboV2/UcomboV2.h"
 
@@ -18,16 +19,12 @@ using oracle::Arrangement;
 using oracle::selectedOf;
 
 struct OversizeRow {
-  int r;
-  int n;
-  TComboKind kind;
+  ConfigurationCase configuration;
   int storedR;
   int storedN;
 };
 
-void PrintTo(const OversizeRow& c, std::ostream* os) {
-  *os << "r" << c.r << "_n" << c.n << "_" << oracle::nameOf(c.kind);
-}
+void PrintTo(const OversizeRow& c, std::ostream* os) { PrintTo(c.configuration, os); }
 
 class MoreThanHundredPositions : public testing::TestWithParam<OversizeRow> {};
 
@@ -35,7 +32,7 @@ class MoreThanHundredPositions : public testing::TestWithParam<OversizeRow> {};
 TEST_P(MoreThanHundredPositions, StoreRAndRefuseEverything) {
   const OversizeRow& row = GetParam();
   TComboSet set;
-  set.Configure(static_cast<std::uint16_t>(row.r), static_cast<std::uint16_t>(row.n), row.kind);
+  row.configuration.configure(set);
   EXPECT_EQ(set.R, row.storedR);
   EXPECT_EQ(set.N, row.storedN);
   EXPECT_EQ(set.Total, 0);
@@ -84,13 +81,7 @@ TEST(FullArrays, HundredOfOneHundredClampsToHundredPermutations) {
 }
 
 // Long runs of taken values up to n = 100, against std::next_permutation.
-struct PermWalk {
-  int r;
-  int n;
-  TComboKind kind;
-};
-
-void PrintTo(const PermWalk& c, std::ostream* os) { *os << "r" << c.r << "_n" << c.n << "_" << oracle::nameOf(c.kind); }
+using PermWalk = ConfigurationCase;
 
 class LongPermutationWalks : public testing::TestWithParam<PermWalk> {};
 
@@ -98,7 +89,7 @@ TEST_P(LongPermutationWalks, FollowTheLexicographicSuccessor) {
   const PermWalk& c = GetParam();
   const bool descending = oracle::isDescending(c.kind);
   TComboSet set;
-  set.Configure(static_cast<std::uint16_t>(c.r), static_cast<std::uint16_t>(c.n), c.kind);
+  c.configure(set);
   Arrangement expected(c.r);
   for (int i = 0; i < c.r; ++i) expected[i] = descending ? c.n - i : i + 1;
   for (int step = 0; step < 3000; ++step) {
@@ -118,26 +109,15 @@ INSTANTIATE_TEST_SUITE_P(Table, LongPermutationWalks,
 
 // Counts of 2^63 or more show as -1: every rank is refused, the walk itself
 // still runs, since its arrangements fit the arrays.
-struct UncountableRow {
-  int r;
-  int n;
-  TComboKind kind;
-};
-
-void PrintTo(const UncountableRow& c, std::ostream* os) {
-  *os << "r" << c.r << "_n" << c.n << "_" << oracle::nameOf(c.kind);
-}
+using UncountableRow = ConfigurationCase;
 
 class UncountableSets : public testing::TestWithParam<UncountableRow> {};
 
 TEST_P(UncountableSets, RefuseEveryRankButStillStep) {
   const UncountableRow& c = GetParam();
   const TComboKind kind = c.kind;
-  const auto configure = [&](TComboSet& set) {
-    set.Configure(static_cast<std::uint16_t>(c.r), static_cast<std::uint16_t>(c.n), kind);
-  };
   TComboSet walked;
-  configure(walked);
+  c.configure(walked);
   EXPECT_EQ(walked.Total, -1);
   ASSERT_TRUE(walked.NextArrangement());
   EXPECT_TRUE(oracle::isArrangement(selectedOf(walked), c.n, kind));
@@ -146,7 +126,7 @@ TEST_P(UncountableSets, RefuseEveryRankButStillStep) {
 
   for (std::int64_t rank : {std::int64_t{1}, std::int64_t{2}, INT64_MAX}) {
     TComboSet set;
-    configure(set);
+    c.configure(set);
     const TComboSet before = set;
     EXPECT_FALSE(set.SeekRank(rank)) << rank;
     EXPECT_FALSE(TComboSet::RankIsValid(set.R, set.N, rank, kind));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ConfigurationCase.h"
 #include "tests/support/ArrangementOracle.h"
 #include "UcomboV2/UcomboV2.h"
 
@@ -178,22 +179,14 @@ TEST(RefusedRanks, SixOfSixRightAfterConfigureLeavesTheBeforeFirstState) {
 }
 
 // Ranks of 2^31 and more are served like any other.
-struct LargeRankConfig {
-  int r;
-  int n;
-  TComboKind kind;
-};
-
-void PrintTo(const LargeRankConfig& c, std::ostream* os) {
-  *os << "r" << c.r << "_n" << c.n << "_" << oracle::nameOf(c.kind);
-}
+using LargeRankConfig = ConfigurationCase;
 
 class LargeRanks : public testing::TestWithParam<LargeRankConfig> {};
 
 TEST_P(LargeRanks, SelectTheArrangementOfExactlyThatRank) {
   const LargeRankConfig& c = GetParam();
   TComboSet set;
-  set.Configure(static_cast<std::uint16_t>(c.r), static_cast<std::uint16_t>(c.n), c.kind);
+  c.configure(set);
   const Wide exact = oracle::exactCount(c.r, c.n, set.Kind);
   ASSERT_TRUE(static_cast<Wide>(set.Total) == exact);
   for (std::int64_t rank : {std::int64_t{2147483648}, std::int64_t{2147483649}, std::int64_t{4294967297},

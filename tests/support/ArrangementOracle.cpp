@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 
 namespace oracle {
 namespace {
 
 Family familyOf(std::uint8_t kind) { return Kinds[kind].family; }
+
+bool inFamily(std::uint8_t kind, std::initializer_list<Family> families) {
+  const KindInfo* info = findKind(kind);
+  return info && std::find(families.begin(), families.end(), info->family) != families.end();
+}
 
 bool hasShape(Values values, Family family) {
   for (std::size_t i = 1; i < values.size(); ++i) {
@@ -91,23 +97,15 @@ bool isDescending(std::uint8_t kind) {
 }
 
 bool allowsRepetition(std::uint8_t kind) {
-  const KindInfo* info = findKind(kind);
-  return info && (info->family == Family::RepPermutations || info->family == Family::RepCombinations);
+  return inFamily(kind, {Family::RepPermutations, Family::RepCombinations});
 }
 
-bool usesTakenFlags(std::uint8_t kind) {
-  const KindInfo* info = findKind(kind);
-  return info && info->family == Family::Permutations;
-}
+bool usesTakenFlags(std::uint8_t kind) { return inFamily(kind, {Family::Permutations}); }
 
-bool keepsLargeN(std::uint8_t kind) {
-  const KindInfo* info = findKind(kind);
-  return info && info->family == Family::Combinations;
-}
+bool keepsLargeN(std::uint8_t kind) { return inFamily(kind, {Family::Combinations}); }
 
 bool clearsSelectedOnRefusal(std::uint8_t kind) {
-  const KindInfo* info = findKind(kind);
-  return info && (info->family == Family::Combinations || info->family == Family::RepCombinations);
+  return inFamily(kind, {Family::Combinations, Family::RepCombinations});
 }
 
 std::vector<TComboKind> kindsWhere(bool (*test)(std::uint8_t kind)) {
