@@ -1,7 +1,8 @@
 #pragma once
-// What every window test starts from: the built-in puzzle's counts restored
+// What the window tests start from: the built-in puzzle's counts restored
 // (Create overwrites the globals), a fixed random seed once the window has
-// seeded from the clock, and the window shown, active and painted.
+// seeded from the clock, and the window shown, active and painted. StartUpTest
+// alone takes the program as it starts, without restoring anything.
 #include <QTest>
 #include <algorithm>
 
