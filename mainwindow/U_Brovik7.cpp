@@ -42,6 +42,7 @@ QString LetterText(char letter) { return QString(QChar::fromLatin1(letter)); }
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   createControls();
   bindEvents();
+  describeForAccessibility();
 }
 
 bool TForm1::event(QEvent* event) {
@@ -84,7 +85,9 @@ void TForm1::FormActivate([[maybe_unused]] QObject* Sender) {
 void TForm1::BuildPairRules() { ::BuildPairRules(PairRules, *this); }
 
 bool TForm1::checksolution(const TCandidate& Candidate, bool ShowTallies) {
-  return ::checksolution(PairRules, Candidate, ShowTallies, *this);
+  const bool fits = ::checksolution(PairRules, Candidate, ShowTallies, *this);
+  describeTallies();
+  return fits;
 }
 
 std::int32_t TForm1::CountSolutions(bool ListSolutions) {

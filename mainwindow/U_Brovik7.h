@@ -64,6 +64,11 @@ private:
   // with its title bar inside the screen's available area.
   void placeOnScreen();
 
+  // Form1Accessibility.cpp: what assistive tools read besides the texts.
+  void describeForAccessibility();
+  void describeTallies();
+  void describeSolutions();
+
   char StackCell(int column, int row) const override;
   void SetStackCell(int column, int row, char letter) override;
   void SetTargetCell(int column, int row, std::int32_t value) override;

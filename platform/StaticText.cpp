@@ -2,9 +2,14 @@
 
 #include <QMouseEvent>
 
+#include "StaticTextAccessible.h"
+
 namespace platform {
 
-StaticText::StaticText(QWidget* parent) : QLabel(parent) { setFocusPolicy(Qt::NoFocus); }
+StaticText::StaticText(QWidget* parent) : QLabel(parent) {
+  InstallStaticTextAccessible();
+  setFocusPolicy(Qt::NoFocus);
+}
 
 void StaticText::mousePressEvent(QMouseEvent* event) {
   pressed_ = event->button() == Qt::LeftButton;

@@ -6,15 +6,20 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "Canvas.h"
+#include "StringGridAccessible.h"
 #include "StringGridDelegate.h"
 #include "TypedCharacter.h"
 
 namespace platform {
 
 StringGrid::StringGrid(int columns, int rows, QWidget* parent)
-    : QTableWidget(rows, columns, parent), delegate_(new StringGridDelegate(*this)) {
+    : QTableWidget(rows, columns, parent),
+      delegate_(new StringGridDelegate(*this)),
+      announcedNames_(static_cast<std::size_t>(rows * columns)) {
+  InstallStringGridAccessible();
   setItemDelegate(delegate_);
   for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
     header->hide();
@@ -69,6 +74,21 @@ void StringGrid::setRangeSelection(bool rangeSelection) {
 
 QWidget* StringGrid::editor() const { return isEditorOpen() ? indexWidget(currentIndex()) : nullptr; }
 
+void StringGrid::setCellDescription(int column, int row, const QString& description) {
+  if (QTableWidgetItem* cellItem = item(row, column)) cellItem->setData(Qt::AccessibleDescriptionRole, description);
+}
+
+QString StringGrid::cellDescription(int column, int row) const {
+  const QTableWidgetItem* cellItem = item(row, column);
+  return cellItem ? cellItem->data(Qt::AccessibleDescriptionRole).toString() : QString();
+}
+
+QString StringGrid::editorAccessibleName(int row) const {
+  QStringList parts{accessibleName(), rowDescription(row)};
+  parts.removeAll(QString());
+  return parts.join(QStringLiteral(", "));
+}
+
 char StringGrid::runKeyPress(char key) {
   if (onKeyPress_) onKeyPress_(this, key);
   return key;
@@ -78,8 +98,16 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
   const std::optional<QChar> typed = TypedCharacter(*event);
   if (typed && !isEditorOpen()) {
     event->accept();
-    // The editor's event filter runs the hook for the key that opens it.
-    if (editable_ && OpensEditor(*typed) && edit(currentIndex(), AnyKeyPressed, event)) return;
+    if (editable_ && OpensEditor(*typed)) {
+      openingForKey_ = true;
+      const bool opened = edit(currentIndex(), AnyKeyPressed, nullptr);
+      openingForKey_ = false;
+      // The editor's event filter runs the hook for the key that opened it.
+      if (opened && editor()) {
+        QCoreApplication::sendEvent(editor(), event);
+        return;
+      }
+    }
     runKeyPress(typed->toLatin1());
     return;
   }
@@ -129,6 +157,49 @@ void StringGrid::focusInEvent(QFocusEvent* event) {
 void StringGrid::focusOutEvent(QFocusEvent* event) {
   QTableWidget::focusOutEvent(event);
   viewport()->update();
+}
+
+// QTableView announces the new current cell whether or not the grid has the
+// focus, and the closing editor hands the focus back to the grid after that,
+// so a screen reader would land on the table itself; the grid silences both and
+// announces the current cell last.
+void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  const bool wasSilenced = std::exchange(silenced_, true);
+  QTableWidget::currentChanged(current, previous);
+  silenced_ = wasSilenced;
+  if (current.isValid() && hasFocus()) NotifyCell(*this, current.column(), current.row(), QAccessible::Focus);
+}
+
+// QTableView numbers the cells of its selection events counting its hidden
+// headers; the grid's table has none.
+void StringGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+  const bool wasSilenced = std::exchange(silenced_, true);
+  QTableWidget::selectionChanged(selected, deselected);
+  silenced_ = wasSilenced;
+  announceSelection(selected, QAccessible::SelectionAdd);
+  announceSelection(deselected, QAccessible::SelectionRemove);
+}
+
+void StringGrid::announceSelection(const QItemSelection& cells, QAccessible::Event type) {
+  if (!QAccessible::isActive()) return;
+  for (const QModelIndex& index : cells.indexes()) NotifyCell(*this, index.column(), index.row(), type);
+}
+
+void StringGrid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+  QTableWidget::dataChanged(topLeft, bottomRight, roles);
+  const bool textChanged = roles.isEmpty() || roles.contains(Qt::DisplayRole);
+  const bool descriptionChanged = roles.isEmpty() || roles.contains(Qt::AccessibleDescriptionRole);
+  for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+    for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+      QString& announced = announcedNames_[static_cast<std::size_t>(row * columnCount() + column)];
+      const QString name = AccessibleCellName(cell(column, row));
+      if (textChanged && name != announced) {
+        announced = name;
+        NotifyCell(*this, column, row, QAccessible::NameChanged);
+      }
+      if (descriptionChanged) NotifyCell(*this, column, row, QAccessible::DescriptionChanged);
+    }
+  }
 }
 
 bool StringGrid::hasFocusWithin() const {

@@ -18,8 +18,18 @@
 // F2 opens the editor with the caret after the text; a click on the current
 // cell opens it with the text selected. The editor stores its text in the cell
 // after every change, and Tab leaves it for the next control.
+//
+// Assistive tools see the grid as a table of its cells (StringGridAccessible).
+// A change of a cell's name or description is announced on the cell, and the
+// focus of a grid that has it follows its current cell: one focus event for
+// the new current cell, also when the editor closes on the way. An editor
+// opened by a typed key takes the focus only if the key leaves it open, so an
+// accepted character never shows the tools the editor at all.
+#include <QAccessible>
+#include <QStringList>
 #include <QTableWidget>
 #include <functional>
+#include <vector>
 
 namespace platform {
 
@@ -59,6 +69,21 @@ public:
   // The open editor, or null.
   QWidget* editor() const;
 
+  // What assistive tools read besides the texts: a description of each cell,
+  // row and column. The editor is named after the grid and its row.
+  void setCellDescription(int column, int row, const QString& description);
+  QString cellDescription(int column, int row) const;
+  void setRowDescriptions(const QStringList& descriptions) { rowDescriptions_ = descriptions; }
+  void setColumnDescriptions(const QStringList& descriptions) { columnDescriptions_ = descriptions; }
+  QString rowDescription(int row) const { return rowDescriptions_.value(row); }
+  QString columnDescription(int column) const { return columnDescriptions_.value(column); }
+  QString editorAccessibleName(int row) const;
+
+  // True while the view below announces a move of the current cell or of the
+  // selection, and gives the focus back from a closing editor: the grid sends
+  // its own events for these.
+  bool isSilenced() const { return silenced_; }
+
 protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -66,6 +91,9 @@ protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+  void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override;
 
 private:
   friend class StringGridDelegate;
@@ -76,6 +104,7 @@ private:
   void storeEditorText(QWidget* editor);
   void leaveEditorForNextControl(QWidget* editor, bool forward);
   bool hasFocusWithin() const;
+  void announceSelection(const QItemSelection& cells, QAccessible::Event type);
 
   StringGridDelegate* delegate_;
   DrawCellHandler onDrawCell_;
@@ -83,6 +112,14 @@ private:
   bool editable_ = false;
   bool defaultDrawing_ = true;
   QPersistentModelIndex currentAtPress_;
+  // Set while a typed key opens the editor: the delegate keeps the focus on
+  // the grid until the key-press hook has run.
+  bool openingForKey_ = false;
+  bool silenced_ = false;
+  QStringList rowDescriptions_;
+  QStringList columnDescriptions_;
+  // The name each cell was last announced with, row by row.
+  std::vector<QString> announcedNames_;
 };
 
 }  // namespace platform

@@ -28,8 +28,9 @@ void StringGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
   grid_.drawCell(*painter, option.rect, index);
 }
 
-QWidget* StringGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
+QWidget* StringGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
   auto* editor = new QLineEdit(parent);
+  editor->setAccessibleName(grid_.editorAccessibleName(index.row()));
   editor->setFrame(false);
   editor->setAttribute(Qt::WA_InputMethodEnabled, false);
   editor->setFont(grid_.font());
@@ -55,6 +56,10 @@ bool StringGridDelegate::eventFilter(QObject* object, QEvent* event) {
   if (editor && event->type() == QEvent::KeyPress && !forwarding_) {
     return editorKeyPress(*editor, *static_cast<QKeyEvent*>(event));
   }
+  // The view gives the editor the focus as it shows it. One opened by a typed
+  // key lends it to the grid until the hook has run: an accepted key closes
+  // the editor again, and the focus, seen by assistive tools, never moved.
+  if (editor && event->type() == QEvent::Show && grid_.openingForKey_) editor->setFocusProxy(&grid_);
   if (runningHook_ && event->type() == QEvent::FocusOut) return false;
   return QStyledItemDelegate::eventFilter(object, event);
 }
@@ -74,7 +79,10 @@ bool StringGridDelegate::editorKeyPress(QLineEdit& editor, QKeyEvent& event) {
   runningHook_ = true;
   const char key = grid_.runKeyPress(original);
   runningHook_ = false;
+  const bool lentFocus = guard && guard->focusProxy() == &grid_;
+  if (lentFocus) guard->setFocusProxy(nullptr);
   if (!guard || grid_.editor() != guard) return true;  // the hook moved on, closing the editor
+  if (lentFocus) guard->setFocus();
   if (key == original) return false;
   const QString text(QChar::fromLatin1(key));
   QKeyEvent changed(QEvent::KeyPress, KeyOf(key), Qt::NoModifier, text);

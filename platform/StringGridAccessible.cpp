@@ -1,0 +1,228 @@
+#include "StringGridAccessible.h"
+
+#include <QItemSelectionModel>
+#include <QWidget>
+#include <mutex>
+
+#include "StringGrid.h"
+
+namespace platform {
+namespace {
+
+class StringGridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+  StringGridCellAccessible(StringGrid* grid, int row, int column) : grid_(grid), row_(row), column_(column) {}
+
+  bool isValid() const override { return grid_ && row_ < grid_->rowCount() && column_ < grid_->columnCount(); }
+  QObject* object() const override { return nullptr; }
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    if (!isValid()) return state;
+    const QModelIndex index = modelIndex();
+    state.selectable = true;
+    state.selected = grid_->selectionModel()->isSelected(index);
+    state.focusable = grid_->focusPolicy() != Qt::NoFocus;
+    state.focused = index == grid_->currentIndex() && grid_->hasFocus();
+    state.editable = grid_->isEditable();
+    state.readOnly = !grid_->isEditable();
+    state.invisible = !grid_->isVisible();
+    return state;
+  }
+
+  QRect rect() const override {
+    if (!isValid()) return {};
+    const QRect cell = grid_->visualRect(modelIndex());
+    return {grid_->viewport()->mapToGlobal(cell.topLeft()), cell.size()};
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (!isValid()) return {};
+    switch (t) {
+      case QAccessible::Name: return AccessibleCellName(grid_->cell(column_, row_));
+      case QAccessible::Description: return grid_->cellDescription(column_, row_);
+      default: return {};
+    }
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(grid_.data()); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+  }
+
+  bool isSelected() const override { return isValid() && grid_->selectionModel()->isSelected(modelIndex()); }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return column_; }
+  int rowIndex() const override { return row_; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return parent(); }
+
+private:
+  QModelIndex modelIndex() const { return grid_->model()->index(row_, column_); }
+
+  QPointer<StringGrid> grid_;
+  int row_;
+  int column_;
+};
+
+QAccessibleInterface* StringGridFactory(const QString& className, QObject* object) {
+  auto* grid = qobject_cast<StringGrid*>(object);
+  if (!grid || className != QLatin1String(StringGrid::staticMetaObject.className())) return nullptr;
+  return new StringGridAccessible(grid);
+}
+
+}  // namespace
+
+StringGridAccessible::StringGridAccessible(StringGrid* grid)
+    : QAccessibleObject(grid), cellIds_(static_cast<std::size_t>(grid->rowCount() * grid->columnCount()), 0) {}
+
+StringGridAccessible::~StringGridAccessible() {
+  for (const QAccessible::Id id : cellIds_) {
+    if (id) QAccessible::deleteAccessibleInterface(id);
+  }
+}
+
+StringGrid* StringGridAccessible::grid() const { return static_cast<StringGrid*>(object()); }
+
+bool StringGridAccessible::isValid() const { return QAccessibleObject::isValid() && !grid()->isSilenced(); }
+
+QAccessible::Role StringGridAccessible::role() const { return QAccessible::Table; }
+
+QAccessible::State StringGridAccessible::state() const {
+  QAccessible::State state;
+  const StringGrid* view = grid();
+  state.focusable = view->focusPolicy() != Qt::NoFocus;
+  state.focused = view->hasFocus();
+  state.invisible = !view->isVisible();
+  state.disabled = !view->isEnabled();
+  state.multiSelectable = view->selectionMode() != QAbstractItemView::SingleSelection;
+  return state;
+}
+
+QString StringGridAccessible::text(QAccessible::Text t) const {
+  switch (t) {
+    case QAccessible::Name: return grid()->accessibleName();
+    case QAccessible::Description: return grid()->accessibleDescription();
+    default: return {};
+  }
+}
+
+QRect StringGridAccessible::rect() const {
+  const StringGrid* view = grid();
+  return {view->mapToGlobal(QPoint(0, 0)), view->size()};
+}
+
+QAccessibleInterface* StringGridAccessible::parent() const {
+  return QAccessible::queryAccessibleInterface(grid()->parentWidget());
+}
+
+QAccessibleInterface* StringGridAccessible::child(int index) const {
+  const int columns = columnCount();
+  if (index < 0 || index >= childCount()) return nullptr;
+  return cellAt(index / columns, index % columns);
+}
+
+int StringGridAccessible::childCount() const { return rowCount() * columnCount(); }
+
+int StringGridAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  if (!child || child->parent() != this) return -1;
+  const QAccessibleTableCellInterface* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
+  return cell ? cell->rowIndex() * columnCount() + cell->columnIndex() : -1;
+}
+
+QAccessibleInterface* StringGridAccessible::childAt(int x, int y) const {
+  const StringGrid* view = grid();
+  const QModelIndex index = view->indexAt(view->viewport()->mapFromGlobal(QPoint(x, y)));
+  return index.isValid() ? cellAt(index.row(), index.column()) : nullptr;
+}
+
+QAccessibleInterface* StringGridAccessible::focusChild() const {
+  const QModelIndex current = grid()->currentIndex();
+  return grid()->hasFocus() && current.isValid() ? cellAt(current.row(), current.column()) : nullptr;
+}
+
+void* StringGridAccessible::interface_cast(QAccessible::InterfaceType type) {
+  return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
+}
+
+QAccessibleInterface* StringGridAccessible::cellAt(int row, int column) const {
+  if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return nullptr;
+  QAccessible::Id& id = cellIds_[static_cast<std::size_t>(row * columnCount() + column)];
+  if (!id) id = QAccessible::registerAccessibleInterface(new StringGridCellAccessible(grid(), row, column));
+  return QAccessible::accessibleInterface(id);
+}
+
+QString StringGridAccessible::columnDescription(int column) const { return grid()->columnDescription(column); }
+
+QString StringGridAccessible::rowDescription(int row) const { return grid()->rowDescription(row); }
+
+int StringGridAccessible::columnCount() const { return grid()->columnCount(); }
+
+int StringGridAccessible::rowCount() const { return grid()->rowCount(); }
+
+int StringGridAccessible::selectedCellCount() const {
+  return static_cast<int>(grid()->selectionModel()->selectedIndexes().size());
+}
+
+int StringGridAccessible::selectedColumnCount() const { return static_cast<int>(selectedColumns().size()); }
+
+int StringGridAccessible::selectedRowCount() const { return static_cast<int>(selectedRows().size()); }
+
+QList<QAccessibleInterface*> StringGridAccessible::selectedCells() const {
+  QList<QAccessibleInterface*> cells;
+  for (const QModelIndex& index : grid()->selectionModel()->selectedIndexes()) {
+    cells.append(cellAt(index.row(), index.column()));
+  }
+  return cells;
+}
+
+QList<int> StringGridAccessible::selectedColumns() const {
+  QList<int> columns;
+  for (int column = 0; column < columnCount(); ++column) {
+    if (isColumnSelected(column)) columns.append(column);
+  }
+  return columns;
+}
+
+QList<int> StringGridAccessible::selectedRows() const {
+  QList<int> rows;
+  for (int row = 0; row < rowCount(); ++row) {
+    if (isRowSelected(row)) rows.append(row);
+  }
+  return rows;
+}
+
+bool StringGridAccessible::isColumnSelected(int column) const {
+  return grid()->selectionModel()->isColumnSelected(column, QModelIndex());
+}
+
+bool StringGridAccessible::isRowSelected(int row) const {
+  return grid()->selectionModel()->isRowSelected(row, QModelIndex());
+}
+
+void NotifyCell(StringGrid& grid, int column, int row, QAccessible::Event type) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
+  QAccessibleInterface* cell = table && table->tableInterface() ? table->tableInterface()->cellAt(row, column) : nullptr;
+  if (!cell) return;
+  QAccessibleEvent event(cell, type);
+  QAccessible::updateAccessibility(&event);
+}
+
+QString AccessibleCellName(const QString& text) { return text.trimmed(); }
+
+void InstallStringGridAccessible() {
+  static std::once_flag installed;
+  std::call_once(installed, [] { QAccessible::installFactory(StringGridFactory); });
+}
+
+}  // namespace platform
