@@ -42,8 +42,10 @@ void TForm1::describeForAccessibility() {
 
   connect(SolveBtn, &QPushButton::clicked, this, [this] {
     describeTallies();
+    const QString before = SolveBtn->accessibleDescription();
     describeSolutions();
-    QAccessibleEvent event(SolveBtn, QAccessible::DescriptionChanged);  // also when a Solve lists the same again
+    if (SolveBtn->accessibleDescription() != before) return;  // the change is announced
+    QAccessibleEvent event(SolveBtn, QAccessible::DescriptionChanged);  // a Solve that lists the same again
     QAccessible::updateAccessibility(&event);
   });
   connect(CreateBtn, &QPushButton::clicked, this, [this] { describeSolutions(); });
@@ -57,6 +59,7 @@ void TForm1::describeTallies() {
 
 void TForm1::describeSolutions() {
   const QStringList lines = Memo1->lines();
-  SolveBtn->setAccessibleDescription(lines.isEmpty() ? QStringLiteral("Solutions: none")
-                                                     : QStringLiteral("Solutions: ") + lines.join(QStringLiteral("; ")));
+  const QString description = lines.isEmpty() ? QStringLiteral("Solutions: none")
+                                              : QStringLiteral("Solutions: ") + lines.join(QStringLiteral("; "));
+  if (description != SolveBtn->accessibleDescription()) SolveBtn->setAccessibleDescription(description);
 }
