@@ -1,0 +1,419 @@
+// What a screen reader learns of the window: the accessibility events the
+// window sends while the player types, solves and creates, captured in the
+// process with an update handler, and what the accessible interfaces of the
+// grids, the editor and the footer report.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleTableInterface>
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QUrl>
+
+// The offscreen platform's accessibility is never switched on by a screen
+// reader, and Qt hands events to an update handler only while it is on;
+// Qt's own accessibility tests switch it on the same way.
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include "FooterLink.h"
+#include "ModalBoxCloser.h"
+#include "PlatformNoise.h"
+#include "OracleOnShow.h"
+#include "WindowFixture.h"
+#include "platform/StaticText.h"
+
+namespace {
+
+// One event as the handler saw it. Cells are named by their grid, row and
+// column; other objects by their object name.
+struct SeenEvent {
+  QAccessible::Event type;
+  QAccessible::Role role;
+  QString owner;
+  int row = -1;
+  int column = -1;
+  QString name;
+  QString description;
+};
+
+QVector<SeenEvent> seenEvents;
+
+void RecordEvent(QAccessibleEvent* event) {
+  QAccessibleInterface* iface = event->accessibleInterface();
+  if (!iface) return;
+  SeenEvent seen{event->type(), iface->role(), {}, -1, -1, iface->text(QAccessible::Name),
+                 iface->text(QAccessible::Description)};
+  if (QAccessibleTableCellInterface* cell = iface->tableCellInterface()) {
+    seen.owner = cell->table()->object()->objectName();
+    seen.row = cell->rowIndex();
+    seen.column = cell->columnIndex();
+  } else if (iface->object()) {
+    seen.owner = iface->object()->objectName();
+  }
+  seenEvents.append(seen);
+}
+
+QVector<SeenEvent> Seen(QAccessible::Event type, const QVector<SeenEvent>& from = seenEvents) {
+  QVector<SeenEvent> events;
+  std::copy_if(from.cbegin(), from.cend(), std::back_inserter(events),
+               [type](const SeenEvent& event) { return event.type == type; });
+  return events;
+}
+
+// "StringGrid3 1 3": a cell by its grid, row and column.
+QString Place(const QString& grid, int row, int column) { return QStringLiteral("%1 %2 %3").arg(grid).arg(row).arg(column); }
+
+// The name of every cell, by place.
+using CellNames = QMap<QString, QString>;
+
+// The last name each cell was announced with.
+CellNames Announced(const QVector<SeenEvent>& events) {
+  CellNames names;
+  for (const SeenEvent& event : events) {
+    if (event.type == QAccessible::NameChanged && event.role == QAccessible::Cell) {
+      names[Place(event.owner, event.row, event.column)] = event.name;
+    }
+  }
+  return names;
+}
+
+qsizetype CellNameEvents(const QVector<SeenEvent>& events) {
+  return std::count_if(events.cbegin(), events.cend(), [](const SeenEvent& event) {
+    return event.type == QAccessible::NameChanged && event.role == QAccessible::Cell;
+  });
+}
+
+const std::array<const char*, 4> GridNames{"StringGrid1", "StringGrid2", "StringGrid3", "Solutiongrid"};
+
+CellNames Names(TForm1& form) {
+  CellNames names;
+  for (const char* name : GridNames) {
+    QAccessibleTableInterface* table =
+        QAccessible::queryAccessibleInterface(driver::Grid(form, name))->tableInterface();
+    for (int row = 0; row < table->rowCount(); ++row) {
+      for (int column = 0; column < table->columnCount(); ++column) {
+        names[Place(QLatin1String(name), row, column)] = table->cellAt(row, column)->text(QAccessible::Name);
+      }
+    }
+  }
+  return names;
+}
+
+// The cells whose names differ, with their names in after.
+CellNames Changed(const CellNames& before, const CellNames& after) {
+  CellNames changed;
+  for (auto cell = after.cbegin(); cell != after.cend(); ++cell) {
+    if (before.value(cell.key()) != cell.value()) changed.insert(cell.key(), cell.value());
+  }
+  return changed;
+}
+
+// The events before the congratulation opens, which has its own focus.
+QVector<SeenEvent> BeforeAlert() {
+  const auto alert = std::find_if(seenEvents.cbegin(), seenEvents.cend(),
+                                  [](const SeenEvent& event) { return event.type == QAccessible::Alert; });
+  return QVector<SeenEvent>(seenEvents.cbegin(), alert);
+}
+
+platform::StringGrid& Entry(TForm1& form) { return *driver::Grid(form, "Solutiongrid"); }
+
+QAccessibleTableInterface* Table(TForm1& form, const char* name) {
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(driver::Grid(form, name));
+  return table ? table->tableInterface() : nullptr;
+}
+
+QAccessibleInterface* EntryCell(TForm1& form, int row) { return Table(form, "Solutiongrid")->cellAt(row, 0); }
+
+// The description the entry cells should carry for the column as checked.
+QString TalliesDescription(const QString& checked) {
+  const QStringList rows = TallyRows(oracle::builtInPuzzle(), checked).split(QLatin1Char('/'));
+  return QStringLiteral("Correct order pairs %1, reversed order pairs %2").arg(rows[0], rows[1]);
+}
+
+QString Letters(const platform::StringGrid& grid) {
+  QString letters;
+  for (int row = 0; row < grid.rowCount(); ++row) letters += grid.cell(0, row).left(1);
+  return letters;
+}
+
+class RecordingBrowser : public QObject {
+  Q_OBJECT
+public:
+  QList<QUrl> opened;
+
+public slots:
+  void openUrl(const QUrl& url) { opened.append(url); }
+};
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase();
+  void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
+  void init();
+
+  void typingTheSolution_data();
+  void typingTheSolution();
+  void blankEntryCellsReadAsBlank();
+  void gridsDescribeTheirRowsAndColumns_data();
+  void gridsDescribeTheirRowsAndColumns();
+  void entryColumnHintIsItsDescription();
+  void editorThatTakesTheFocusSaysWhichRowItEdits_data();
+  void editorThatTakesTheFocusSaysWhichRowItEdits();
+  void solveTellsTheFocusedButtonWhatItListed();
+  void createAnnouncesEveryChangedCell();
+  void footerIsALinkThatOpensTheAddress();
+};
+
+void AccessibilityTest::initTestCase() {
+  DropOffscreenPlatformNoise();
+  QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
+  QVERIFY(accessibility);
+  accessibility->setActive(true);
+  QAccessible::installUpdateHandler(RecordEvent);
+  QVERIFY(QAccessible::isActive());
+}
+
+void AccessibilityTest::init() {
+  RestoreBuiltInCounts();
+  seenEvents.clear();
+}
+
+// Each key of the built-in puzzle's solution, typed after a click on the first
+// entry cell and the keys before it.
+void AccessibilityTest::typingTheSolution_data() {
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<QChar>("key");
+  QTest::newRow("b") << "" << QChar('b');
+  QTest::newRow("d") << "b" << QChar('d');
+  QTest::newRow("a") << "bd" << QChar('a');
+  QTest::newRow("f") << "bda" << QChar('f');
+  QTest::newRow("e") << "bdaf" << QChar('e');
+  QTest::newRow("c, which solves it") << "bdafe" << QChar('c');
+}
+
+void AccessibilityTest::typingTheSolution() {
+  QFETCH(QString, before);
+  QFETCH(QChar, key);
+  ModalBoxCloser closer;
+  TForm1 form;
+  SHOW_FORM(form);
+  driver::ClickCell(form, Entry(form), 0, 0);
+  driver::TypeKeys(form, before);
+  const int row = static_cast<int>(before.size());
+  const int next = (row + 1) % 6;
+  const CellNames namesBefore = Names(form);
+  const QString descriptionBefore = EntryCell(form, next)->text(QAccessible::Description);
+  seenEvents.clear();
+
+  driver::TypeKeys(form, QString(key));
+  QVERIFY(!Entry(form).isEditorOpen());
+  QCOMPARE(Entry(form).currentRow(), next);
+
+  // The focus moves once, to the new current cell: not to the table, not to the editor.
+  const QVector<SeenEvent> events = BeforeAlert();
+  const QVector<SeenEvent> focus = Seen(QAccessible::Focus, events);
+  QCOMPARE(focus.size(), 1);
+  QCOMPARE(focus[0].role, QAccessible::Cell);
+  QCOMPARE(focus[0].owner, QStringLiteral("Solutiongrid"));
+  QCOMPARE(focus[0].row, next);
+  if (Entry(form).hasFocus()) QCOMPARE(QAccessible::queryAccessibleInterface(&Entry(form))->focusChild(), EntryCell(form, next));
+
+  // The stored letter and every tally that changed are announced, each once.
+  const CellNames changed = Changed(namesBefore, Names(form));
+  QCOMPARE(changed.value(Place(QStringLiteral("Solutiongrid"), row, 0)), QString(key.toUpper()));
+  QCOMPARE(Announced(events), changed);
+  QCOMPARE(CellNameEvents(events), changed.size());
+
+  // The tallies reach the current cell, which the focus is on; new tallies are announced there.
+  const QString tallies = TalliesDescription(Letters(Entry(form)));
+  QCOMPARE(EntryCell(form, next)->text(QAccessible::Description), tallies);
+  const QVector<SeenEvent> descriptions = Seen(QAccessible::DescriptionChanged, events);
+  const bool announced = std::any_of(descriptions.cbegin(), descriptions.cend(), [&](const SeenEvent& event) {
+    return event.owner == QStringLiteral("Solutiongrid") && event.row == next && event.description == tallies;
+  });
+  QCOMPARE(announced, descriptionBefore != tallies);
+  for (int other = 0; other < 6; ++other) QCOMPARE(EntryCell(form, other)->text(QAccessible::Description), tallies);
+  QCOMPARE(closer.seen().size(), key == QChar('c') ? 1 : 0);
+}
+
+void AccessibilityTest::blankEntryCellsReadAsBlank() {
+  TForm1 form;
+  SHOW_FORM(form);
+  driver::ClickCell(form, Entry(form), 0, 0);
+  driver::TypeKeys(form, QStringLiteral("bd"));
+  const QStringList names{QStringLiteral("B"), QStringLiteral("D"), {}, {}, {}, {}};
+  for (int row = 0; row < 6; ++row) {
+    QCOMPARE(EntryCell(form, row)->text(QAccessible::Name), names[row]);
+    QCOMPARE(Entry(form).cell(0, row), row < 2 ? names[row] : QStringLiteral(" "));
+  }
+}
+
+void AccessibilityTest::gridsDescribeTheirRowsAndColumns_data() {
+  QTest::addColumn<QString>("grid");
+  QTest::addColumn<QStringList>("rows");
+  QTest::addColumn<QStringList>("columns");
+  const QStringList stacks{QStringLiteral("Stack 1"), QStringLiteral("Stack 2"), QStringLiteral("Stack 3"),
+                           QStringLiteral("Stack 4")};
+  const QStringList rows{QStringLiteral("Row 1"), QStringLiteral("Row 2"), QStringLiteral("Row 3"),
+                         QStringLiteral("Row 4"), QStringLiteral("Row 5"), QStringLiteral("Row 6")};
+  const QStringList pairs{QStringLiteral("Correct order pairs"), QStringLiteral("Reversed order pairs")};
+  QTest::newRow("StringGrid1") << "StringGrid1" << rows << stacks;
+  QTest::newRow("StringGrid2") << "StringGrid2" << pairs << stacks;
+  QTest::newRow("StringGrid3") << "StringGrid3" << pairs << stacks;
+  QTest::newRow("Solutiongrid") << "Solutiongrid" << rows << QStringList{QStringLiteral("Solution Stack")};
+}
+
+void AccessibilityTest::gridsDescribeTheirRowsAndColumns() {
+  QFETCH(QString, grid);
+  QFETCH(QStringList, rows);
+  QFETCH(QStringList, columns);
+  TForm1 form;
+  SHOW_FORM(form);
+  QAccessibleTableInterface* table = Table(form, qPrintable(grid));
+  QVERIFY(table);
+  QCOMPARE(table->rowCount(), rows.size());
+  QCOMPARE(table->columnCount(), columns.size());
+  for (int row = 0; row < rows.size(); ++row) QCOMPARE(table->rowDescription(row), rows[row]);
+  for (int column = 0; column < columns.size(); ++column) QCOMPARE(table->columnDescription(column), columns[column]);
+  // The table's children are its cells alone, row by row.
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(driver::Grid(form, qPrintable(grid)));
+  QCOMPARE(accessible->childCount(), rows.size() * columns.size());
+  for (int i = 0; i < accessible->childCount(); ++i) {
+    QAccessibleInterface* child = accessible->child(i);
+    QCOMPARE(child->role(), QAccessible::Cell);
+    QCOMPARE(child->tableCellInterface()->rowIndex() * columns.size() + child->tableCellInterface()->columnIndex(), i);
+    QCOMPARE(accessible->indexOfChild(child), i);
+  }
+  const platform::StringGrid& view = *driver::Grid(form, qPrintable(grid));
+  QVERIFY(!view.horizontalHeader()->isVisible());
+  QVERIFY(!view.verticalHeader()->isVisible());
+}
+
+void AccessibilityTest::entryColumnHintIsItsDescription() {
+  TForm1 form;
+  SHOW_FORM(form);
+  QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(&Entry(form));
+  QCOMPARE(entry->text(QAccessible::Description), QStringLiteral("Eneter your solution stack letters here "));
+  QCOMPARE(Entry(form).toolTip(), QStringLiteral("Eneter your solution stack letters here "));
+}
+
+// The ways the editor takes the focus, and the row it then edits.
+void AccessibilityTest::editorThatTakesTheFocusSaysWhichRowItEdits_data() {
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<int>("row");
+  QTest::addColumn<QString>("column");
+  QTest::newRow("click on the current cell") << "" << 0 << " | | | | | ";
+  QTest::newRow("F2") << "bd[F2]" << 2 << "B|D| | | | ";
+  QTest::newRow("rejected letter") << "bd[Up]g" << 1 << "B| | | | | ";
+  QTest::newRow("backspace") << "bda[Up][Up][Backspace]" << 1 << "B| |A| | | ";
+}
+
+void AccessibilityTest::editorThatTakesTheFocusSaysWhichRowItEdits() {
+  QFETCH(QString, keys);
+  QFETCH(int, row);
+  QFETCH(QString, column);
+  TForm1 form;
+  SHOW_FORM(form);
+  driver::ClickCell(form, Entry(form), 0, 0);
+  driver::TypeKeys(form, keys);
+  QCOMPARE(driver::Column(Entry(form)), column);
+  QVERIFY(Entry(form).isEditorOpen());
+  QCOMPARE(QApplication::focusWidget(), Entry(form).editor());
+  const QString name = QStringLiteral("Solution Stack, Row %1").arg(row + 1);
+  QCOMPARE(QAccessible::queryAccessibleInterface(Entry(form).editor())->text(QAccessible::Name), name);
+  const QVector<SeenEvent> focus = Seen(QAccessible::Focus);
+  QVERIFY(!focus.isEmpty());
+  QCOMPARE(focus.back().role, QAccessible::EditableText);
+  QCOMPARE(focus.back().name, name);
+  for (const SeenEvent& event : focus) QVERIFY2(!event.name.isEmpty() || event.role == QAccessible::Cell, qPrintable(event.owner));
+}
+
+void AccessibilityTest::solveTellsTheFocusedButtonWhatItListed() {
+  TForm1 form;
+  SHOW_FORM(form);
+  auto* solve = driver::Find<QPushButton>(form, "SolveBtn");
+  const CellNames before = Names(form);
+  seenEvents.clear();
+  driver::Click(form, *solve);
+  QCOMPARE(QApplication::focusWidget(), solve);
+  QAccessibleInterface* button = QAccessible::queryAccessibleInterface(solve);
+  const QString description = button->text(QAccessible::Description);
+  const QString listing = QStringLiteral("Solutions: Solution #1=BDAFEC");
+  if constexpr (TestBuild) {
+    QVERIFY2(description.startsWith(listing + QStringLiteral("; Time: ")), qPrintable(description));
+  } else {
+    QCOMPARE(description, listing);
+  }
+  QVERIFY(std::any_of(seenEvents.cbegin(), seenEvents.cend(), [&](const SeenEvent& event) {
+    return event.type == QAccessible::DescriptionChanged && event.owner == QStringLiteral("SolveBtn") &&
+           event.description == description;
+  }));
+  // The solution written into the entry column is announced, and so are its tallies.
+  const CellNames changed = Changed(before, Names(form));
+  QCOMPARE(changed.size(), 6 + 8);
+  QCOMPARE(Announced(seenEvents), changed);
+  QCOMPARE(EntryCell(form, 0)->text(QAccessible::Description), TalliesDescription(QStringLiteral("BDAFEC")));
+
+  // Solving again says it again, though nothing changed.
+  seenEvents.clear();
+  driver::Click(form, *solve);
+  QCOMPARE(Seen(QAccessible::DescriptionChanged).size(), 1);
+  QCOMPARE(Seen(QAccessible::DescriptionChanged).front().owner, QStringLiteral("SolveBtn"));
+  QCOMPARE(Seen(QAccessible::Focus).size(), 0);
+}
+
+void AccessibilityTest::createAnnouncesEveryChangedCell() {
+  TForm1 form;
+  SHOW_FORM(form);
+  driver::ClickCell(form, Entry(form), 0, 0);
+  driver::TypeKeys(form, QStringLiteral("bdafe"));
+  const CellNames before = Names(form);
+  seenEvents.clear();
+  driver::Click(form, *driver::Find<QPushButton>(form, "CreateBtn"));
+  const CellNames after = Names(form);
+  const CellNames changed = Changed(before, after);
+  QVERIFY(!changed.isEmpty());
+  // Every changed cell is announced, blanked ones with an empty name, and the
+  // last announcement of a cell is what it now reads.
+  const CellNames announced = Announced(seenEvents);
+  for (auto cell = changed.cbegin(); cell != changed.cend(); ++cell) QVERIFY2(announced.contains(cell.key()), qPrintable(cell.key()));
+  for (auto cell = announced.cbegin(); cell != announced.cend(); ++cell) QCOMPARE(cell.value(), after.value(cell.key()));
+  QCOMPARE(changed.value(Place(QStringLiteral("Solutiongrid"), 0, 0), QStringLiteral("?")), QString());
+  // The focus stays on Create; the entry column, unfocused, moves no focus.
+  const QVector<SeenEvent> focus = Seen(QAccessible::Focus);
+  QCOMPARE(focus.size(), 1);
+  QCOMPARE(focus.front().owner, QStringLiteral("CreateBtn"));
+  QCOMPARE(EntryCell(form, 0)->text(QAccessible::Description), TalliesDescription(QStringLiteral("      ")));
+  QCOMPARE(QAccessible::queryAccessibleInterface(driver::Find<QPushButton>(form, "SolveBtn"))->text(QAccessible::Description),
+           QStringLiteral("Solutions: none"));
+}
+
+void AccessibilityTest::footerIsALinkThatOpensTheAddress() {
+  RecordingBrowser browser;
+  const QUrl address(QString::fromUtf8(FooterAddress));
+  QDesktopServices::setUrlHandler(address.scheme(), &browser, "openUrl");
+  TForm1 form;
+  SHOW_FORM(form);
+  auto* footer = driver::Find<platform::StaticText>(form, "StaticText1");
+  QAccessibleInterface* link = QAccessible::queryAccessibleInterface(footer);
+  QCOMPARE(link->role(), QAccessible::Link);
+  QCOMPARE(link->text(QAccessible::Name), QString::fromUtf8(FooterCredit));
+  QVERIFY(!link->state().focusable);
+  QAccessibleActionInterface* actions = link->actionInterface();
+  QVERIFY(actions);
+  QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  QDesktopServices::unsetUrlHandler(address.scheme());
+  QCOMPARE(browser.opened, QList<QUrl>{address});
+  QCOMPARE(footer->focusPolicy(), Qt::NoFocus);
+  QCOMPARE(QApplication::focusWidget(), driver::Grid(form, "StringGrid1"));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
