@@ -9,6 +9,43 @@
 namespace platform {
 namespace {
 
+QList<QAccessibleInterface*> Header(StringGrid* grid, Qt::Orientation orientation, int section) {
+  const auto* table = dynamic_cast<StringGridAccessible*>(QAccessible::queryAccessibleInterface(grid));
+  QAccessibleInterface* header = table ? table->header(orientation, section) : nullptr;
+  return header ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
+}
+
+class StringGridHeaderAccessible : public QAccessibleInterface {
+public:
+  StringGridHeaderAccessible(StringGrid* grid, Qt::Orientation orientation, int section)
+      : grid_(grid), orientation_(orientation), section_(section) {}
+
+  bool isValid() const override { return grid_ && section_ < sectionCount(); }
+  QObject* object() const override { return nullptr; }
+  QAccessible::Role role() const override {
+    return orientation_ == Qt::Vertical ? QAccessible::RowHeader : QAccessible::ColumnHeader;
+  }
+  QAccessible::State state() const override { return {}; }
+  QRect rect() const override { return {}; }
+  QString text(QAccessible::Text t) const override {
+    if (!isValid() || t != QAccessible::Name) return {};
+    return orientation_ == Qt::Vertical ? grid_->rowDescription(section_) : grid_->columnDescription(section_);
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(grid_.data()); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+private:
+  int sectionCount() const { return orientation_ == Qt::Vertical ? grid_->rowCount() : grid_->columnCount(); }
+
+  QPointer<StringGrid> grid_;
+  Qt::Orientation orientation_;
+  int section_;
+};
+
 class StringGridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
   StringGridCellAccessible(StringGrid* grid, int row, int column) : grid_(grid), row_(row), column_(column) {}
@@ -58,8 +95,12 @@ public:
   }
 
   bool isSelected() const override { return isValid() && grid_->selectionModel()->isSelected(modelIndex()); }
-  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override {
+    return isValid() ? Header(grid_, Qt::Horizontal, column_) : QList<QAccessibleInterface*>{};
+  }
+  QList<QAccessibleInterface*> rowHeaderCells() const override {
+    return isValid() ? Header(grid_, Qt::Vertical, row_) : QList<QAccessibleInterface*>{};
+  }
   int columnIndex() const override { return column_; }
   int rowIndex() const override { return row_; }
   int columnExtent() const override { return 1; }
@@ -83,11 +124,16 @@ QAccessibleInterface* StringGridFactory(const QString& className, QObject* objec
 }  // namespace
 
 StringGridAccessible::StringGridAccessible(StringGrid* grid)
-    : QAccessibleObject(grid), cellIds_(static_cast<std::size_t>(grid->rowCount() * grid->columnCount()), 0) {}
+    : QAccessibleObject(grid),
+      cellIds_(static_cast<std::size_t>(grid->rowCount() * grid->columnCount()), 0),
+      rowHeaderIds_(static_cast<std::size_t>(grid->rowCount()), 0),
+      columnHeaderIds_(static_cast<std::size_t>(grid->columnCount()), 0) {}
 
 StringGridAccessible::~StringGridAccessible() {
-  for (const QAccessible::Id id : cellIds_) {
-    if (id) QAccessible::deleteAccessibleInterface(id);
+  for (const std::vector<QAccessible::Id>* ids : {&cellIds_, &rowHeaderIds_, &columnHeaderIds_}) {
+    for (const QAccessible::Id id : *ids) {
+      if (id) QAccessible::deleteAccessibleInterface(id);
+    }
   }
 }
 
@@ -158,6 +204,16 @@ QAccessibleInterface* StringGridAccessible::cellAt(int row, int column) const {
   if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return nullptr;
   QAccessible::Id& id = cellIds_[static_cast<std::size_t>(row * columnCount() + column)];
   if (!id) id = QAccessible::registerAccessibleInterface(new StringGridCellAccessible(grid(), row, column));
+  return QAccessible::accessibleInterface(id);
+}
+
+QAccessibleInterface* StringGridAccessible::header(Qt::Orientation orientation, int section) const {
+  const bool rows = orientation == Qt::Vertical;
+  std::vector<QAccessible::Id>& ids = rows ? rowHeaderIds_ : columnHeaderIds_;
+  const QString description = rows ? rowDescription(section) : columnDescription(section);
+  if (section < 0 || section >= static_cast<int>(ids.size()) || description.isEmpty()) return nullptr;
+  QAccessible::Id& id = ids[static_cast<std::size_t>(section)];
+  if (!id) id = QAccessible::registerAccessibleInterface(new StringGridHeaderAccessible(grid(), orientation, section));
   return QAccessible::accessibleInterface(id);
 }
 

@@ -3,7 +3,9 @@
 // cells, row by row, and nothing of the hidden headers. A cell is named by its
 // text without surrounding blanks, so a cell that holds a single space reads as
 // empty; its description is the cell's Qt::AccessibleDescriptionRole. Rows and
-// columns are described by the grid's row and column descriptions.
+// columns are described by the grid's row and column descriptions, which also
+// name a cell's row and column header (screen readers read those, not the
+// descriptions); the headers are no children of the table, as none is shown.
 //
 // While the grid silences the view's own notifications (see
 // StringGrid::isSilenced) the table reports itself invalid, which makes Qt drop
@@ -56,11 +58,18 @@ public:
   bool unselectColumn(int) override { return false; }
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
+  // The header of a row (Qt::Vertical) or a column, or null where the grid
+  // gives that row or column no description.
+  QAccessibleInterface* header(Qt::Orientation orientation, int section) const;
+
 private:
   StringGrid* grid() const;
 
-  // The registered cell interfaces, row by row; 0 where none was asked for yet.
+  // The registered interfaces of the cells, row by row, and of the row and
+  // column headers; 0 where none was asked for yet.
   mutable std::vector<QAccessible::Id> cellIds_;
+  mutable std::vector<QAccessible::Id> rowHeaderIds_;
+  mutable std::vector<QAccessible::Id> columnHeaderIds_;
 };
 
 // Sends an event of the given type about one cell, when accessibility is active.

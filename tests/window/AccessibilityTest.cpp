@@ -281,6 +281,20 @@ void AccessibilityTest::gridsDescribeTheirRowsAndColumns() {
   QCOMPARE(table->columnCount(), columns.size());
   for (int row = 0; row < rows.size(); ++row) QCOMPARE(table->rowDescription(row), rows[row]);
   for (int column = 0; column < columns.size(); ++column) QCOMPARE(table->columnDescription(column), columns[column]);
+  // Screen readers read a cell's headers, which carry the descriptions.
+  for (int row = 0; row < rows.size(); ++row) {
+    for (int column = 0; column < columns.size(); ++column) {
+      QAccessibleTableCellInterface* cell = table->cellAt(row, column)->tableCellInterface();
+      const QList<QAccessibleInterface*> rowHeaders = cell->rowHeaderCells();
+      const QList<QAccessibleInterface*> columnHeaders = cell->columnHeaderCells();
+      QCOMPARE(rowHeaders.size(), 1);
+      QCOMPARE(columnHeaders.size(), 1);
+      QCOMPARE(rowHeaders[0]->role(), QAccessible::RowHeader);
+      QCOMPARE(rowHeaders[0]->text(QAccessible::Name), rows[row]);
+      QCOMPARE(columnHeaders[0]->role(), QAccessible::ColumnHeader);
+      QCOMPARE(columnHeaders[0]->text(QAccessible::Name), columns[column]);
+    }
+  }
   // The table's children are its cells alone, row by row.
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(driver::Grid(form, qPrintable(grid)));
   QCOMPARE(accessible->childCount(), rows.size() * columns.size());
