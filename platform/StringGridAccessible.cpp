@@ -268,7 +268,8 @@ bool StringGridAccessible::isRowSelected(int row) const {
 void NotifyCell(StringGrid& grid, int column, int row, QAccessible::Event type) {
   if (!QAccessible::isActive()) return;
   QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
-  QAccessibleInterface* cell = table && table->tableInterface() ? table->tableInterface()->cellAt(row, column) : nullptr;
+  QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+  QAccessibleInterface* cell = cells ? cells->cellAt(row, column) : nullptr;
   if (!cell) return;
   QAccessibleEvent event(cell, type);
   QAccessible::updateAccessibility(&event);

@@ -28,7 +28,8 @@ void StringGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
   grid_.drawCell(*painter, option.rect, index);
 }
 
-QWidget* StringGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+QWidget* StringGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                          const QModelIndex& index) const {
   auto* editor = new QLineEdit(parent);
   editor->setAccessibleName(grid_.editorAccessibleName(index.row()));
   editor->setFrame(false);

@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QUrl>
+#include <algorithm>
+#include <array>
 
 // The offscreen platform's accessibility is never switched on by a screen
 // reader, and Qt hands events to an update handler only while it is on;
@@ -63,9 +65,11 @@ QVector<SeenEvent> Seen(QAccessible::Event type, const QVector<SeenEvent>& from 
 }
 
 // "StringGrid3 1 3": a cell by its grid, row and column.
-QString Place(const QString& grid, int row, int column) { return QStringLiteral("%1 %2 %3").arg(grid).arg(row).arg(column); }
+QString Place(const QString& grid, int row, int column) {
+  return QStringLiteral("%1 %2 %3").arg(grid).arg(row).arg(column);
+}
 
-// The name of every cell, by place.
+// Cell names by place.
 using CellNames = QMap<QString, QString>;
 
 // The last name each cell was announced with.
@@ -87,14 +91,14 @@ qsizetype CellNameEvents(const QVector<SeenEvent>& events) {
 
 const std::array<const char*, 4> GridNames{"StringGrid1", "StringGrid2", "StringGrid3", "Solutiongrid"};
 
+// The name every cell should read with: its text without blanks around it.
 CellNames Names(TForm1& form) {
   CellNames names;
   for (const char* name : GridNames) {
-    QAccessibleTableInterface* table =
-        QAccessible::queryAccessibleInterface(driver::Grid(form, name))->tableInterface();
-    for (int row = 0; row < table->rowCount(); ++row) {
-      for (int column = 0; column < table->columnCount(); ++column) {
-        names[Place(QLatin1String(name), row, column)] = table->cellAt(row, column)->text(QAccessible::Name);
+    const platform::StringGrid& grid = *driver::Grid(form, name);
+    for (int row = 0; row < grid.rowCount(); ++row) {
+      for (int column = 0; column < grid.columnCount(); ++column) {
+        names[Place(QLatin1String(name), row, column)] = grid.cell(column, row).trimmed();
       }
     }
   }
@@ -222,7 +226,9 @@ void AccessibilityTest::typingTheSolution() {
   QCOMPARE(focus[0].role, QAccessible::Cell);
   QCOMPARE(focus[0].owner, QStringLiteral("Solutiongrid"));
   QCOMPARE(focus[0].row, next);
-  if (Entry(form).hasFocus()) QCOMPARE(QAccessible::queryAccessibleInterface(&Entry(form))->focusChild(), EntryCell(form, next));
+  if (Entry(form).hasFocus()) {
+    QCOMPARE(QAccessible::queryAccessibleInterface(&Entry(form))->focusChild(), EntryCell(form, next));
+  }
 
   // The stored letter and every tally that changed are announced, each once.
   const CellNames changed = Changed(namesBefore, Names(form));
@@ -345,7 +351,9 @@ void AccessibilityTest::editorThatTakesTheFocusSaysWhichRowItEdits() {
   QVERIFY(!focus.isEmpty());
   QCOMPARE(focus.back().role, QAccessible::EditableText);
   QCOMPARE(focus.back().name, name);
-  for (const SeenEvent& event : focus) QVERIFY2(!event.name.isEmpty() || event.role == QAccessible::Cell, qPrintable(event.owner));
+  for (const SeenEvent& event : focus) {
+    QVERIFY2(!event.name.isEmpty() || event.role == QAccessible::Cell, qPrintable(event.owner));
+  }
 }
 
 void AccessibilityTest::solveTellsTheFocusedButtonWhatItListed() {
@@ -396,16 +404,20 @@ void AccessibilityTest::createAnnouncesEveryChangedCell() {
   // Every changed cell is announced, blanked ones with an empty name, and the
   // last announcement of a cell is what it now reads.
   const CellNames announced = Announced(seenEvents);
-  for (auto cell = changed.cbegin(); cell != changed.cend(); ++cell) QVERIFY2(announced.contains(cell.key()), qPrintable(cell.key()));
-  for (auto cell = announced.cbegin(); cell != announced.cend(); ++cell) QCOMPARE(cell.value(), after.value(cell.key()));
+  for (auto cell = changed.cbegin(); cell != changed.cend(); ++cell) {
+    QVERIFY2(announced.contains(cell.key()), qPrintable(cell.key()));
+  }
+  for (auto cell = announced.cbegin(); cell != announced.cend(); ++cell) {
+    QCOMPARE(cell.value(), after.value(cell.key()));
+  }
   QCOMPARE(changed.value(Place(QStringLiteral("Solutiongrid"), 0, 0), QStringLiteral("?")), QString());
   // The focus stays on Create; the entry column, unfocused, moves no focus.
   const QVector<SeenEvent> focus = Seen(QAccessible::Focus);
   QCOMPARE(focus.size(), 1);
   QCOMPARE(focus.front().owner, QStringLiteral("CreateBtn"));
   QCOMPARE(EntryCell(form, 0)->text(QAccessible::Description), TalliesDescription(QStringLiteral("      ")));
-  QCOMPARE(QAccessible::queryAccessibleInterface(driver::Find<QPushButton>(form, "SolveBtn"))->text(QAccessible::Description),
-           QStringLiteral("Solutions: none"));
+  QAccessibleInterface* solve = QAccessible::queryAccessibleInterface(driver::Find<QPushButton>(form, "SolveBtn"));
+  QCOMPARE(solve->text(QAccessible::Description), QStringLiteral("Solutions: none"));
 }
 
 void AccessibilityTest::footerIsALinkThatOpensTheAddress() {
