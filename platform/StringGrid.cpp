@@ -89,8 +89,15 @@ QString StringGrid::editorAccessibleName(int row) const {
   return parts.join(QStringLiteral(", "));
 }
 
+// A key-press hook that moves the current cell usually changes what the cells
+// say after the move (a check of the column, say); the focus reaches the new
+// cell once the hook is done, after the changes, so a screen reader that reads
+// the cell on the focus event reads it up to date.
 char StringGrid::runKeyPress(char key) {
+  const bool nested = std::exchange(runningKeyPress_, true);
   if (onKeyPress_) onKeyPress_(this, key);
+  runningKeyPress_ = nested;
+  if (!nested && std::exchange(focusPending_, false)) announceCurrentCell();
   return key;
 }
 
@@ -167,6 +174,15 @@ void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
   const bool wasSilenced = std::exchange(silenced_, true);
   QTableWidget::currentChanged(current, previous);
   silenced_ = wasSilenced;
+  if (runningKeyPress_) {
+    focusPending_ = true;
+  } else {
+    announceCurrentCell();
+  }
+}
+
+void StringGrid::announceCurrentCell() {
+  const QModelIndex current = currentIndex();
   if (current.isValid() && hasFocus()) NotifyCell(*this, current.column(), current.row(), QAccessible::Focus);
 }
 

@@ -22,7 +22,8 @@
 // Assistive tools see the grid as a table of its cells (StringGridAccessible).
 // A change of a cell's name or description is announced on the cell, and the
 // focus of a grid that has it follows its current cell: one focus event for
-// the new current cell, also when the editor closes on the way. An editor
+// the new current cell, also when the editor closes on the way, and after the
+// key-press hook when the hook moved it. An editor
 // opened by a typed key takes the focus only if the key leaves it open, so an
 // accepted character never shows the tools the editor at all.
 #include <QAccessible>
@@ -105,6 +106,7 @@ private:
   void leaveEditorForNextControl(QWidget* editor, bool forward);
   bool hasFocusWithin() const;
   void announceSelection(const QItemSelection& cells, QAccessible::Event type);
+  void announceCurrentCell();
 
   StringGridDelegate* delegate_;
   DrawCellHandler onDrawCell_;
@@ -116,6 +118,9 @@ private:
   // the grid until the key-press hook has run.
   bool openingForKey_ = false;
   bool silenced_ = false;
+  bool runningKeyPress_ = false;
+  // The current cell moved while the key-press hook ran.
+  bool focusPending_ = false;
   QStringList rowDescriptions_;
   QStringList columnDescriptions_;
   // The name each cell was last announced with, row by row.

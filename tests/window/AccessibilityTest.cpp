@@ -219,18 +219,27 @@ void AccessibilityTest::typingTheSolution() {
   QVERIFY(!Entry(form).isEditorOpen());
   QCOMPARE(Entry(form).currentRow(), next);
 
-  // The focus moves once, to the new current cell: not to the table, not to the editor.
-  const QVector<SeenEvent> events = BeforeAlert();
-  const QVector<SeenEvent> focus = Seen(QAccessible::Focus, events);
-  QCOMPARE(focus.size(), 1);
-  QCOMPARE(focus[0].role, QAccessible::Cell);
-  QCOMPARE(focus[0].owner, QStringLiteral("Solutiongrid"));
-  QCOMPARE(focus[0].row, next);
-  if (Entry(form).hasFocus()) {
+  // The focus moves once, to the new current cell: not to the table, not to
+  // the editor. The congratulation takes the focus for itself; once it is
+  // closed the focus reaches the cell, on a platform that gives it back.
+  const QVector<SeenEvent> focus = Seen(QAccessible::Focus);
+  QVector<SeenEvent> entryFocus;
+  std::copy_if(focus.cbegin(), focus.cend(), std::back_inserter(entryFocus), [](const SeenEvent& event) {
+    return event.role == QAccessible::Cell || event.role == QAccessible::Table || event.role == QAccessible::EditableText;
+  });
+  const bool boxShown = key == QChar('c');
+  if (!boxShown) QCOMPARE(focus.size(), 1);
+  QCOMPARE(entryFocus.size(), Entry(form).hasFocus() || !boxShown ? 1 : 0);
+  if (!entryFocus.isEmpty()) {
+    QCOMPARE(entryFocus[0].role, QAccessible::Cell);
+    QCOMPARE(entryFocus[0].owner, QStringLiteral("Solutiongrid"));
+    QCOMPARE(entryFocus[0].row, next);
     QCOMPARE(QAccessible::queryAccessibleInterface(&Entry(form))->focusChild(), EntryCell(form, next));
   }
 
-  // The stored letter and every tally that changed are announced, each once.
+  // The stored letter and every tally that changed are announced, each once,
+  // before the congratulation and before the focus reaches the cell.
+  const QVector<SeenEvent> events = BeforeAlert();
   const CellNames changed = Changed(namesBefore, Names(form));
   QCOMPARE(changed.value(Place(QStringLiteral("Solutiongrid"), row, 0)), QString(key.toUpper()));
   QCOMPARE(Announced(events), changed);
@@ -244,8 +253,14 @@ void AccessibilityTest::typingTheSolution() {
     return event.owner == QStringLiteral("Solutiongrid") && event.row == next && event.description == tallies;
   });
   QCOMPARE(announced, descriptionBefore != tallies);
+  const auto focusEvent = std::find_if(seenEvents.cbegin(), seenEvents.cend(), [](const SeenEvent& event) {
+    return event.type == QAccessible::Focus && event.role == QAccessible::Cell;
+  });
+  for (auto event = focusEvent; event != seenEvents.cend(); ++event) {
+    QVERIFY(event->type != QAccessible::NameChanged && event->type != QAccessible::DescriptionChanged);
+  }
   for (int other = 0; other < 6; ++other) QCOMPARE(EntryCell(form, other)->text(QAccessible::Description), tallies);
-  QCOMPARE(closer.seen().size(), key == QChar('c') ? 1 : 0);
+  QCOMPARE(closer.seen().size(), boxShown ? 1 : 0);
 }
 
 void AccessibilityTest::blankEntryCellsReadAsBlank() {
