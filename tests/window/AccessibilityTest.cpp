@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleTableInterface>
-#include <QDesktopServices>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QUrl>
@@ -23,6 +22,7 @@
 #include "ModalBoxCloser.h"
 #include "PlatformNoise.h"
 #include "OracleOnShow.h"
+#include "RecordingBrowser.h"
 #include "WindowFixture.h"
 #include "platform/StaticText.h"
 
@@ -141,15 +141,6 @@ QString Letters(const platform::StringGrid& grid) {
   for (int row = 0; row < grid.rowCount(); ++row) letters += grid.cell(0, row).left(1);
   return letters;
 }
-
-class RecordingBrowser : public QObject {
-  Q_OBJECT
-public:
-  QList<QUrl> opened;
-
-public slots:
-  void openUrl(const QUrl& url) { opened.append(url); }
-};
 
 }  // namespace
 
@@ -436,9 +427,8 @@ void AccessibilityTest::createAnnouncesEveryChangedCell() {
 }
 
 void AccessibilityTest::footerIsALinkThatOpensTheAddress() {
-  RecordingBrowser browser;
   const QUrl address(QString::fromUtf8(FooterAddress));
-  QDesktopServices::setUrlHandler(address.scheme(), &browser, "openUrl");
+  RecordingBrowser browser(address.scheme());
   TForm1 form;
   SHOW_FORM(form);
   auto* footer = driver::Find<platform::StaticText>(form, "StaticText1");
@@ -450,7 +440,6 @@ void AccessibilityTest::footerIsALinkThatOpensTheAddress() {
   QVERIFY(actions);
   QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
   actions->doAction(QAccessibleActionInterface::pressAction());
-  QDesktopServices::unsetUrlHandler(address.scheme());
   QCOMPARE(browser.opened, QList<QUrl>{address});
   QCOMPARE(footer->focusPolicy(), Qt::NoFocus);
   QCOMPARE(QApplication::focusWidget(), driver::Grid(form, "StringGrid1"));

@@ -3,7 +3,6 @@
 // activation handler that loads the built-in puzzle once per run.
 #include <QAccessible>
 #include <QAccessibleTableInterface>
-#include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -16,21 +15,12 @@
 #include "ModalBoxCloser.h"
 #include "OracleOnShow.h"
 #include "PlatformNoise.h"
+#include "RecordingBrowser.h"
 #include "WindowFixture.h"
 #include "platform/Memo.h"
 #include "platform/StaticText.h"
 
 namespace {
-
-// Stands in for the desktop's browser: records the addresses it is asked to open.
-class RecordingBrowser : public QObject {
-  Q_OBJECT
-public:
-  QList<QUrl> opened;
-
-public slots:
-  void openUrl(const QUrl& url) { opened.append(url); }
-};
 
 const QStringList ExpectedHelpText{
     R"(The "piles of blocks" at right aren't the random result of child's)",
@@ -267,14 +257,12 @@ void Form1Test::controlsKeepTheirPlacesOnResize() {
 }
 
 void Form1Test::footerClickAsksTheDesktopToOpenTheAddress() {
-  RecordingBrowser browser;
   const QUrl address(QString::fromUtf8(FooterAddress));
-  QDesktopServices::setUrlHandler(address.scheme(), &browser, "openUrl");
+  RecordingBrowser browser(address.scheme());
   TForm1 form;
   SHOW_FORM(form);
   auto* footer = driver::Find<platform::StaticText>(form, "StaticText1");
   driver::Click(form, *footer);
-  QDesktopServices::unsetUrlHandler(address.scheme());
   QCOMPARE(browser.opened, QList<QUrl>{address});
   QCOMPARE(StackRows(form), BuiltInStackRows);
   QVERIFY(driver::Find<platform::Memo>(form, "Memo1")->lines().isEmpty());
