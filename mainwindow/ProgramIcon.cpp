@@ -1,10 +1,16 @@
 #include "ProgramIcon.h"
 
-#include <array>
+#include <QDir>
 
+// Every size that mainwindow/CMakeLists.txt puts into the resource; each file
+// tells its own size.
 QIcon ProgramIcon() {
-  static constexpr std::array Sizes{16, 24, 32, 48, 64, 128, 256};
+  // The resource lies in a static library, whose unreferenced objects the
+  // linker would leave out.
+  Q_INIT_RESOURCE(program_icon);
   QIcon icon;
-  for (int size : Sizes) icon.addFile(QStringLiteral(":/MAINICON/brovik7-%1.png").arg(size), QSize(size, size));
+  for (const QFileInfo& file : QDir(QStringLiteral(":/MAINICON")).entryInfoList(QDir::Files)) {
+    icon.addFile(file.filePath());
+  }
   return icon;
 }

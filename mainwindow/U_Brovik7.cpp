@@ -5,6 +5,7 @@
 #include <QWindow>
 #include <string_view>
 
+#include "BuildVariant.h"
 #include "FooterLink.h"
 #include "UcomboV2/SharedComboSet.h"
 #include "platform/Canvas.h"
@@ -21,15 +22,6 @@
 #include "puzzle/Solver.h"
 
 namespace {
-
-#ifdef BROVIK_TEST_BUILD
-constexpr bool TestBuild = true;
-#else
-constexpr bool TestBuild = false;
-#endif
-
-// The test build also takes a space, so a Create moves the entry column on.
-constexpr std::string_view AcceptedKeys = TestBuild ? " ABCDEF" : "ABCDEF";
 
 constexpr char CongratulationText[] = "You solved it!\rCongratulations!";
 
@@ -95,7 +87,7 @@ std::int32_t TForm1::CountSolutions(bool ListSolutions) {
 }
 
 void TForm1::SolveBtnClick([[maybe_unused]] QObject* Sender) {
-  if constexpr (TestBuild) {
+  if (variant::SolveReportsTime) {
     const std::int64_t frequency = platform::TickFrequency();
     const std::int64_t start = platform::TickCount();
     CountSolutions(true);
@@ -117,7 +109,7 @@ void TForm1::CreateBtnClick([[maybe_unused]] QObject* Sender) {
 
 void TForm1::SolutiongridKeyPress([[maybe_unused]] QObject* Sender, char& Key) {
   Key = UpperCase(Key);
-  if (AcceptedKeys.find(Key) != std::string_view::npos) {
+  if (variant::AcceptedKeys.find(Key) != std::string_view::npos) {
     const int row = Solutiongrid->currentRow();
     Solutiongrid->setCell(0, row, LetterText(Key));
     Solutiongrid->setCurrentRow(row < Solutiongrid->rowCount() - 1 ? row + 1 : 0);

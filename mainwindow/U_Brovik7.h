@@ -3,8 +3,8 @@
 // (StringGrid1 the clue stacks, StringGrid2 the target counts, StringGrid3 the
 // player's tallies, Solutiongrid the entry column) and its pair rules, and
 // lends the grids and Memo1 to the puzzle logic as a TPuzzleBoard. The handlers
-// are thin: the puzzle logic does the work. The same source builds the window
-// of Brovik7 and, with BROVIK_TEST_BUILD, that of Brovik7test.
+// are thin: the puzzle logic does the work. The same source serves the window
+// of Brovik7 and that of Brovik7test; BuildVariant.h says how they differ.
 #include <QWidget>
 #include <cstdint>
 
