@@ -152,10 +152,39 @@ void ComboSetChecker::CheckAgainstShadow(std::int64_t trueRank) {
   const std::int64_t rank = EngineRankOf(trueRank);
   if (TrueRankOf(rank) != trueRank) return;
   work_ += SeekCost();
-  if (!shadow_.SeekRank(rank)) Fail("SeekRank refused a rank that the walk reached");
+  if (!shadow_.SeekRank(rank)) {
+    if (MayRefuse(trueRank)) return;
+    Fail("SeekRank refused a rank that the walk reached");
+  }
+  if (!exact_) {
+    const oracle::Values shadowValues{shadow_.Selected + 1, shadow_.R};
+    if (!SelectsNear(trueRank, oracle::rankOf(shadowValues, shadow_.N, askedKind_, count_)))
+      Fail("SeekRank(k) lies too far from the k-th arrangement of the walk");
+    return;
+  }
   if (!std::equal(shadow_.Selected + 1, shadow_.Selected + 1 + set_.R, set_.Selected + 1))
     Fail("SeekRank(k) differs from the k-th arrangement of the walk");
   if (!SameSlots(shadow_.Used, set_.Used)) Fail("SeekRank(k) flags other values than the walk");
+}
+
+// Where the engine's counts are rounded, the last few arrangements of the
+// ascending order may lie beyond the rounded partial counts; their ranks are
+// refused rather than selected wrongly.
+bool ComboSetChecker::MayRefuse(std::int64_t trueRank) const {
+  if (exact_) return false;
+  const auto slack = static_cast<oracle::Wide>(oracle::roundedBinomials().size());
+  const std::int64_t ascending =
+      oracle::isDescending(askedKind_) ? static_cast<std::int64_t>(count_) - trueRank + 1 : trueRank;
+  return static_cast<oracle::Wide>(ascending) + slack > count_;
+}
+
+// Where the engine's counts are rounded, selection sums rounded partial counts
+// too, so it may land a few arrangements away from the rank asked for; each of
+// the rounded binomials can move it by one. Elsewhere it lands on the rank.
+bool ComboSetChecker::SelectsNear(std::int64_t trueRank, std::int64_t selectedRank) const {
+  if (exact_) return selectedRank == trueRank;
+  const auto slack = static_cast<std::int64_t>(oracle::roundedBinomials().size());
+  return selectedRank > 0 && selectedRank >= trueRank - slack && selectedRank <= trueRank + slack;
 }
 
 bool ComboSetChecker::Next() {
@@ -205,8 +234,8 @@ bool ComboSetChecker::Seek(std::int64_t rank) {
   CheckUntouchedSlots();
 
   const std::int64_t trueRank = TrueRankOf(rank);
-  if (selected != (trueRank > 0))
-    Fail(selected ? "SeekRank accepted a rank out of range" : "SeekRank refused a valid rank");
+  if (selected && trueRank == 0) Fail("SeekRank accepted a rank out of range");
+  if (!selected && trueRank > 0 && !MayRefuse(trueRank)) Fail("SeekRank refused a valid rank");
   if (selected && !TComboSet::RankIsValid(set_.R, set_.N, rank, set_.Kind))
     Fail("SeekRank accepted a rank that RankIsValid refuses");
 
@@ -225,9 +254,9 @@ bool ComboSetChecker::Seek(std::int64_t rank) {
   CheckArrangement();
   const std::int32_t slotZero = oracle::infoOf(set_.Kind).family == oracle::Family::RepCombinations ? 1 : 0;
   if (set_.Selected[0] != slotZero) Fail("SeekRank left the wrong value in slot 0");
-  if (oracle::rankOf(Current(), set_.N, askedKind_, count_) != trueRank)
-    Fail("SeekRank(k) did not select the k-th arrangement of the kind's order");
+  const std::int64_t selectedRank = oracle::rankOf(Current(), set_.N, askedKind_, count_);
+  if (!SelectsNear(trueRank, selectedRank)) Fail("SeekRank(k) did not select the k-th arrangement of the kind's order");
   place_ = Place::OnRank;
-  rank_ = trueRank;
+  rank_ = selectedRank;
   return true;
 }

@@ -5,8 +5,8 @@
 // it may, and that nothing outside the slots a call may touch changes, in the
 // set or around it. Wherever the count can be held, every arrangement's rank
 // is computed independently and must be the next one along the walk or the
-// one asked of SeekRank, and a second set selected by that rank must hold the
-// same arrangement.
+// one asked of SeekRank (within the rounding, where the counts are rounded),
+// and a second set selected by that rank must hold the same arrangement.
 #include <cstdint>
 
 #include "UcomboV2/UcomboV2.h"
@@ -42,6 +42,8 @@ private:
   void CheckArrangement() const;
   oracle::Values Current() const { return {set_.Selected + 1, set_.R}; }
   void CheckAgainstShadow(std::int64_t trueRank);
+  bool SelectsNear(std::int64_t trueRank, std::int64_t selectedRank) const;
+  bool MayRefuse(std::int64_t trueRank) const;
   std::int64_t TrueRankOf(std::int64_t rank) const;
   std::int64_t EngineRankOf(std::int64_t trueRank) const;
   int SeekCost() const;
