@@ -1,5 +1,8 @@
 #include "UcomboV2/UcomboV2.h"
 
+#include "UcomboV2/ExactBinomials.h"
+
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -65,6 +68,34 @@ std::int64_t exactPower(std::int64_t n, std::int32_t r) {
 // Whether n to the power r is below 2^63 (any n of 0 or 1 is).
 bool powerIsHeld(std::int64_t n, std::int32_t r) { return n <= 1 || exactPower(n, r) != kOutOfRange; }
 
+constexpr std::int64_t kTwoTo53 = std::int64_t{1} << 53;
+
+// By n, the largest r with n to the power r below 2^53, for the n and r a
+// configured set can hold.
+constexpr auto kExponentsBelowTwoTo53 = [] {
+  std::array<std::int32_t, kMaxIndexedValues + 1> exponents{};
+  exponents[1] = kMaxPositions;
+  for (std::int64_t n = 2; n <= kMaxIndexedValues; ++n) {
+    for (std::int64_t power = n; power < kTwoTo53; power *= n) ++exponents[n];
+  }
+  return exponents;
+}();
+
+// n to the power r where it lies below 2^53, with n and r as a configured set
+// holds them (1 <= n <= 100, 0 <= r <= 100); kOutOfRange elsewhere. There the
+// specified logarithm and exponential give exactly this value.
+std::int64_t powerBelowTwoTo53(std::int64_t n, std::int32_t r) {
+  if (n < 1 || n > kMaxIndexedValues || r < 0 || r > kExponentsBelowTwoTo53[n]) return kOutOfRange;
+  std::uint64_t power = 1;
+  std::uint64_t base = static_cast<std::uint64_t>(n);
+  // The last squaring may wrap; its result is never used.
+  for (auto e = static_cast<std::uint32_t>(r); e != 0; e >>= 1) {
+    if (e & 1) power *= base;
+    base *= base;
+  }
+  return static_cast<std::int64_t>(power);
+}
+
 constexpr std::int64_t kFactorials[21] = {
     1,
     1,
@@ -93,8 +124,8 @@ constexpr std::int64_t kFactorials[21] = {
 
 // ---- Counting -------------------------------------------------------------
 
-std::int64_t TComboSet::Binomial(std::int32_t r, std::int32_t n) {
-  if (n <= r) return 1;
+// The specified product: C(n, r) in extended precision, -1 from 2^63 on.
+static std::int64_t extendedBinomial(std::int32_t r, std::int32_t n) {
   const std::int64_t wideN = n;
   std::int64_t k = r;
   if (2 * k > wideN) k = wideN - r;
@@ -112,6 +143,13 @@ std::int64_t TComboSet::Binomial(std::int32_t r, std::int32_t n) {
   const long double rounded = p + 0.5L;
   if (rounded >= kTwoTo63) return kOutOfRange;
   return static_cast<std::int64_t>(rounded);
+}
+
+// Within the Pascal table the product is exact, so the table gives its value.
+std::int64_t TComboSet::Binomial(std::int32_t r, std::int32_t n) {
+  if (n <= r) return 1;
+  if (r >= 0 && n < exact_binomials::kRows) return exact_binomials::kPascal.Row[n][r];
+  return extendedBinomial(r, n);
 }
 
 std::int64_t TComboSet::BinomialOrZero(std::int32_t r, std::int32_t n) {
@@ -141,10 +179,12 @@ std::int64_t TComboSet::RepComboCount(std::int32_t r, std::int32_t n) {
 }
 
 // The value keeps the rounding of the extended-precision logarithm and
-// exponential: exact below 2^53, a few units off above. A power that cannot be
-// held gives 1, the function's own mark for it; the range test is exact,
-// because that rounding puts 2^63 itself (2^63, 8^21) just below 2^63.
+// exponential: exact below 2^53 (there the exact power is its value), a few
+// units off above. A power that cannot be held gives 1, the function's own
+// mark for it; the range test is exact, because that rounding puts 2^63
+// itself (2^63, 8^21) just below 2^63.
 std::int64_t TComboSet::RepPermCount(std::int32_t r, std::int32_t n) {
+  if (const std::int64_t power = powerBelowTwoTo53(n, r); power != kOutOfRange) return power;
   if (n == 0) return 1;
   const long double x = static_cast<long double>(r) * std::log(static_cast<long double>(n));
   // Negated comparisons also catch the NaN of a negative n.
@@ -162,6 +202,7 @@ std::int64_t TComboSet::CountFor(std::int32_t r, std::int32_t n, TComboKind kind
     case Family::LexPerm:
       return PermCount(r, n);
     case Family::RepPerm:
+      if (const std::int64_t power = powerBelowTwoTo53(n, r); power != kOutOfRange) return power;
       // RepPermCount's 1 for a power that cannot be held would pass for a count.
       return powerIsHeld(n, r) ? RepPermCount(r, n) : kOutOfRange;
     case Family::RepCombo:
@@ -195,7 +236,7 @@ void TComboSet::Configure(std::uint16_t r, std::uint16_t n, TComboKind kind) {
   if (!allowsRepetition(kind) && R > N) R = N;
   Kind = kind;
   ClearArrays();
-  ArrangementQuick = QuickStep::None;
+  ArrangementStep = TStep::Stopped;
   if (R > kMaxPositions) {
     Total = 0;
     Stop();
@@ -207,27 +248,34 @@ void TComboSet::Configure(std::uint16_t r, std::uint16_t n, TComboKind kind) {
     Stop();
     return;
   }
-  ArrangementQuick = QuickStepOfConfiguration();
-  Walking = true;
-  // The before-first states of kinds 1 and 3 are no permutations.
-  Quick = Kind == ckLexPerms || Kind == ckLexPermsDesc ? QuickStep::None : ArrangementQuick;
+  ArrangementStep = ArrangementStepOfConfiguration();
+  // The before-first states of ckLexPerms and ckLexPermsDesc are no
+  // permutations: the free-value search takes their first step.
+  if (Kind == ckLexPerms) {
+    Step = TStep::LexPerm;
+  } else if (Kind == ckLexPermsDesc) {
+    Step = TStep::LexPermDesc;
+  } else {
+    Step = ArrangementStep;
+  }
 }
 
-TComboSet::QuickStep TComboSet::QuickStepOfConfiguration() const {
+TComboSet::TStep TComboSet::ArrangementStepOfConfiguration() const {
+  const bool allValuesPlaced = R == N && R >= 3;
   switch (Kind) {
-    case ckLexCombos:
+    case ckLexCombos: return TStep::LexCombo;
+    case ckLexPerms: return allValuesPlaced ? TStep::FullLexPerm : TStep::LexPerm;
+    case ckLexCombosDesc: return TStep::LexComboDesc;
+    case ckLexPermsDesc: return allValuesPlaced ? TStep::FullLexPermDesc : TStep::LexPermDesc;
+    case ckColexCombos: return TStep::ColexCombo;
+    case ckColexCombosDesc: return TStep::ColexComboDesc;
     case ckRepPerms:
-    case ckRepPerms2:
+    case ckRepPerms2: return TStep::RepPerm;
+    case ckRepPermsDesc: return TStep::RepPermDesc;
     case ckRepCombos:
-    case ckRepCombos2: return QuickStep::RaiseLast;
-    case ckLexPerms: return R == N ? QuickStep::StepFullPerm : QuickStep::None;
-    case ckLexCombosDesc: return R == 1 ? QuickStep::LowerLast : QuickStep::LowerLastBelowGap;
-    case ckLexPermsDesc: return R == N ? QuickStep::StepPrevFullPerm : QuickStep::None;
-    case ckColexCombos: return QuickStep::RaiseFirstIntoGap;
-    case ckColexCombosDesc: return QuickStep::LowerFirstAboveOne;
-    case ckRepPermsDesc: return QuickStep::LowerLast;
-    case ckRepCombosDesc: return R == 1 ? QuickStep::LowerLast : QuickStep::LowerLastBelowRise;
-    default: return QuickStep::None;
+    case ckRepCombos2: return TStep::RepCombo;
+    case ckRepCombosDesc: return TStep::RepComboDesc;
+    default: return TStep::Stopped;
   }
 }
 
@@ -236,9 +284,10 @@ void TComboSet::ClearArrays() {
   for (std::int32_t& value : Selected) value = 0;
 }
 
-// A cleared Selected holds no arrangement, so there is nothing to step on from.
+// A cleared Selected holds no arrangement, so there is nothing to step on
+// from. The slots above R hold 0 already.
 void TComboSet::ClearSelected() {
-  for (std::int32_t& value : Selected) value = 0;
+  for (std::int32_t i = 0; i <= R; ++i) Selected[i] = 0;
   Stop();
 }
 
@@ -297,85 +346,12 @@ void TComboSet::SetBeforeFirst() {
 
 // ---- Stepping ---------------------------------------------------------------
 
-bool TComboSet::NextArrangementOfKind() {
-  if (!Walking) return false;
-  bool moved = false;
-  switch (Kind) {
-    case ckLexCombos: moved = NextLexCombo(); break;
-    case ckLexPerms: moved = NextLexPerm(); break;
-    case ckLexCombosDesc: moved = NextLexComboDesc(); break;
-    case ckLexPermsDesc: moved = NextLexPermDesc(); break;
-    case ckColexCombos: moved = NextColexCombo(); break;
-    case ckColexCombosDesc: moved = NextColexComboDesc(); break;
-    case ckRepPerms:
-    case ckRepPerms2: moved = NextRepPerm(); break;
-    case ckRepPermsDesc: moved = NextRepPermDesc(); break;
-    case ckRepCombos:
-    case ckRepCombos2: moved = NextRepCombo(); break;
-    case ckRepCombosDesc: moved = NextRepComboDesc(); break;
-    default: break;
-  }
-  // Kinds 1 and 3 free their flags on the way to a false result, so the end
-  // has to be remembered rather than recomputed from the arrays.
-  if (moved) {
-    StandOnArrangement();
-  } else {
-    Stop();
-  }
-  return moved;
-}
+// The successor rules are in the header. Here are the free-value searches of
+// ckLexPerms and ckLexPermsDesc, which step every partial permutation (R < N)
+// and take the first step from the before-first state; on a permutation of
+// all values (R = N of 3 or more) the header's full-permutation steps run.
 
-bool TComboSet::NextLexCombo() {
-  std::int32_t* const s = Selected;
-  const std::int32_t r = R;
-  const std::int32_t n = N;
-  if (RaiseLast()) return true;
-  if (s[1] > n - r) return false;
-  std::int32_t i = r;
-  while (s[i] == s[i - 1] + 1) --i;
-  std::int32_t v = ++s[i - 1];
-  for (; i <= r; ++i) s[i] = ++v;
-  return true;
-}
-
-bool TComboSet::NextLexComboDesc() {
-  std::int32_t* const s = Selected;
-  const std::int32_t r = R;
-  const std::int32_t n = N;
-  std::int32_t i = r;
-  while (i > 1 && s[i] == s[i - 1] + 1) --i;
-  if (i == 1 && s[1] == 1) return false;
-  --s[i];
-  for (std::int32_t p = i + 1; p <= r; ++p) s[p] = n - r + p;
-  return true;
-}
-
-bool TComboSet::NextColexCombo() {
-  std::int32_t* const s = Selected;
-  const std::int32_t r = R;
-  if (s[1] > N - r) return false;
-  // Slot r + 1 holds 0, so the run ends at position r at the latest.
-  std::int32_t i = 1;
-  while (s[i + 1] == s[i] + 1) {
-    s[i] = i;
-    ++i;
-  }
-  ++s[i];
-  return true;
-}
-
-bool TComboSet::NextColexComboDesc() {
-  std::int32_t* const s = Selected;
-  const std::int32_t r = R;
-  if (s[r] <= r) return false;
-  std::int32_t i = 1;
-  while (s[i] == i) ++i;
-  --s[i];
-  for (std::int32_t p = i - 1; p >= 1; --p) s[p] = s[p + 1] - 1;
-  return true;
-}
-
-[[gnu::always_inline]] inline std::int32_t TComboSet::FirstFreeFrom(std::int32_t value) const {
+std::int32_t TComboSet::FirstFreeFrom(std::int32_t value) const {
   // Unrolled by five; Used[N + 1] is never taken, so the scan stops there at
   // the latest and stays inside the array.
   const std::int32_t* const u = Used;
@@ -388,16 +364,11 @@ bool TComboSet::NextColexComboDesc() {
   }
 }
 
-// The game's walk: kept in one body with NextArrangement for speed.
-[[gnu::always_inline]] inline bool TComboSet::NextLexPerm() {
+bool TComboSet::NextLexPerm() {
   std::int32_t* const s = Selected;
   std::int32_t* const u = Used;
   const std::int32_t r = R;
   const std::int32_t n = N;
-  // With r = n every value stays taken, and the free-value search below comes
-  // down to the classic next permutation (same result, same flags). The
-  // before-first state (position 1 holding 0) takes the general way.
-  if (r == n && s[1] != 0) return StepFullPerm() || FreeTailFlags();
   std::int32_t j = r;
   for (;;) {
     const std::int32_t v = FirstFreeFrom(s[j] + 1);
@@ -418,6 +389,7 @@ bool TComboSet::NextColexComboDesc() {
     s[p] = v;
     next = v + 1;
   }
+  StandOnArrangement();
   return true;
 }
 
@@ -426,8 +398,6 @@ bool TComboSet::NextLexPermDesc() {
   std::int32_t* const s = Selected;
   std::int32_t* const u = Used;
   const std::int32_t r = R;
-  // As in NextLexPerm; the before-first state holds n + 1 at position r.
-  if (r == N && s[r] <= N) return StepPrevFullPerm() || FreeTailFlags();
   std::int32_t j = r;
   for (;;) {
     std::int32_t v = s[j] - 1;
@@ -449,70 +419,21 @@ bool TComboSet::NextLexPermDesc() {
     s[p] = next;
     --next;
   }
+  StandOnArrangement();
   return true;
 }
 
-// The end of a walk of kinds 1 and 3 frees the flags of positions r down to
-// 2, as the free-value search does on its way to the end.
+// The end of a walk of ckLexPerms or ckLexPermsDesc frees the flags of
+// positions r down to 2, as the free-value search does on its way there.
 bool TComboSet::FreeTailFlags() {
   for (std::int32_t p = R; p >= 2; --p) Used[Selected[p]] = 0;
   return false;
 }
 
-bool TComboSet::NextRepPerm() {
-  std::int32_t* const s = Selected;
-  const std::int32_t r = R;
-  if (RaiseLast()) return true;
-  std::int32_t i = r;
-  while (i > 1 && s[i] == s[i - 1]) --i;
-  if (i == 1) return false;
-  ++s[i - 1];
-  for (; i <= r; ++i) s[i] = 1;
-  return true;
-}
-
-bool TComboSet::NextRepPermDesc() {
-  std::int32_t* const s = Selected;
-  const std::int32_t r = R;
-  const std::int32_t n = N;
-  if (LowerLast()) return true;
-  std::int32_t i = r;
-  while (i > 1 && s[i] == s[i - 1]) --i;
-  if (i == 1) return false;
-  --s[i - 1];
-  for (; i <= r; ++i) s[i] = n;
-  return true;
-}
-
-bool TComboSet::NextRepCombo() {
-  std::int32_t* const s = Selected;
-  const std::int32_t r = R;
-  const std::int32_t n = N;
-  if (RaiseLast()) return true;
-  if (s[1] >= n) return false;
-  std::int32_t i = r;
-  while (s[i] == s[i - 1]) --i;
-  const std::int32_t v = ++s[i - 1];
-  for (; i <= r; ++i) s[i] = v;
-  return true;
-}
-
-bool TComboSet::NextRepComboDesc() {
-  std::int32_t* const s = Selected;
-  const std::int32_t r = R;
-  const std::int32_t n = N;
-  std::int32_t i = r;
-  while (i > 1 && s[i] == s[i - 1]) --i;
-  if (i == 1 && s[1] <= 1) return false;
-  --s[i];
-  for (std::int32_t p = i + 1; p <= r; ++p) s[p] = n;
-  return true;
-}
-
 // ---- Selection by rank --------------------------------------------------------
 
-// A refused rank either leaves the set as it was (its quick step still
-// holds) or clears Selected, which stops the walk.
+// A refused rank either leaves the set as it was (its step still holds) or
+// clears Selected, which stops the walk.
 bool TComboSet::SeekRank(std::int64_t rank) {
   if (R > kMaxPositions) return false;
   bool accepted = false;
@@ -617,58 +538,50 @@ bool TComboSet::SeekRepCombo(std::int64_t rank) {
   return true;
 }
 
-// The (skip + 1)-th value from 1 upward whose flag is not taken. With the
-// exact counts of an accepted rank it always lies within 1..N; the bound keeps
-// even a miscount inside the array.
-std::int32_t TComboSet::NthFreeValue(std::int64_t skip) const {
-  std::int32_t v = 1;
-  for (; v < N; ++v) {
-    if (Used[v] != 1) {
-      if (skip == 0) break;
-      --skip;
-    }
-  }
-  return v;
-}
-
+// The digits of the 0-based rank in the mixed radix n, n - 1, ..., n - r + 1,
+// taken from the right with one division each; position i takes the
+// (digit + 1)-th smallest value not yet placed. An accepted rank has r of at
+// most 20 (more positions count 2^63 or more) and an exact count.
 bool TComboSet::SeekLexPerm(std::int64_t rank) {
   if (!RankIsValid(R, N, rank, Kind)) return false;
-  std::int64_t t = AscendingRank(rank) - 1;
-  ClearArrays();
   const std::int32_t r = R;
   const std::int32_t n = N;
-  std::int64_t d = PermCount(r, n) / n;
-  for (std::int32_t i = 1; i < r; ++i) {
-    const std::int64_t q = t / d;
-    t -= q * d;
-    const std::int32_t v = NthFreeValue(q);
+  std::int64_t t = AscendingRank(rank) - 1;
+  std::int32_t digits[20];
+  for (std::int32_t i = r; i >= 1; --i) {
+    const std::int32_t radix = n - i + 1;
+    digits[i - 1] = static_cast<std::int32_t>(t % radix);
+    t /= radix;
+  }
+  std::int32_t unplaced[kMaxIndexedValues];
+  for (std::int32_t v = 1; v <= n; ++v) unplaced[v - 1] = v;
+  for (std::int32_t v = 0; v <= n; ++v) Used[v] = 0;
+  std::int32_t left = n;
+  for (std::int32_t i = 1; i <= r; ++i) {
+    const std::int32_t q = digits[i - 1];
+    const std::int32_t v = unplaced[q];
+    for (std::int32_t k = q + 1; k < left; ++k) unplaced[k - 1] = unplaced[k];
+    --left;
     Used[v] = 1;
     Selected[i] = v;
-    d /= n - i;
   }
-  const std::int32_t v = NthFreeValue(t);
-  Used[v] = 1;
-  Selected[r] = v;
   return true;
 }
 
-// The digits come from exact powers of n, so they stay those of the walk
-// where the count (rounded above 2^53) is a few units off; a rank beyond the
-// exact count is refused.
+// The digits of the 0-based rank in base n, from the right. Below 2^53 the
+// count is exact, so an accepted rank has r digits; above, where the count
+// may be a few units high, a rank beyond the exact power is refused. Used and
+// the slots outside positions 1..r hold 0 in these kinds already.
 bool TComboSet::SeekRepPerm(std::int64_t rank) {
   if (!RankIsValid(R, N, rank, Kind)) return false;
   const std::int32_t r = R;
   const std::int32_t n = N;
   std::int64_t t = AscendingRank(rank) - 1;
-  std::int64_t d = n == 1 ? 1 : exactPower(n, r - 1);
-  if (t / d >= n) return false;
-  ClearArrays();
-  for (std::int32_t i = 1; i < r; ++i) {
-    const std::int64_t q = t / d;
-    Selected[i] = static_cast<std::int32_t>(q + 1);
-    t -= q * d;
-    d /= n;
+  if (Total >= kTwoTo53 && t >= exactPower(n, r)) return false;
+  for (std::int32_t i = r; i >= 2; --i) {
+    Selected[i] = static_cast<std::int32_t>(t % n + 1);
+    t /= n;
   }
-  Selected[r] = static_cast<std::int32_t>(t + 1);
+  Selected[1] = static_cast<std::int32_t>(t + 1);
   return true;
 }

@@ -4,7 +4,8 @@
 // arrays inside the object; no operation allocates.
 //
 // The current arrangement is Selected[1..R]; slot 0 lies before position 1.
-// Kinds 1 and 3 keep taken-flags by value in Used.
+// ckLexPerms and ckLexPermsDesc keep taken-flags by value in Used; the other
+// kinds leave it all 0.
 //
 // Limits of the engine:
 // - Only R of at most 100 fits the arrays. A larger r is stored as given, but
@@ -22,6 +23,9 @@
 //   n of 0, on a set never configured, after the walk's end and after a
 //   refused rank that cleared Selected, NextArrangement returns false and
 //   changes nothing.
+//
+// Only Selected[0..R] and Used[0..N] are ever written after Configure has
+// cleared both arrays, so clearing those slots clears the whole arrays.
 
 #include <cstdint>
 #include <utility>
@@ -51,22 +55,28 @@ public:
   std::int32_t Selected[102] = {};
 
   void Configure(std::uint16_t r, std::uint16_t n, TComboKind kind);
-  bool NextArrangement() {
-    // Most steps move one position by one value, or are the classic next or
-    // previous permutation of all values; those run here without a call. The
-    // rest take the kind's rule, which also starts and ends every walk.
-    switch (Quick) {
-      case QuickStep::None: break;
-      case QuickStep::RaiseLast: if (RaiseLast()) return true; break;
-      case QuickStep::LowerLast: if (LowerLast()) return true; break;
-      case QuickStep::LowerLastBelowGap: if (LowerLastBelowGap()) return true; break;
-      case QuickStep::LowerLastBelowRise: if (LowerLastBelowRise()) return true; break;
-      case QuickStep::RaiseFirstIntoGap: if (RaiseFirstIntoGap()) return true; break;
-      case QuickStep::LowerFirstAboveOne: if (LowerFirstAboveOne()) return true; break;
-      case QuickStep::StepFullPerm: if (StepFullPerm()) return true; break;
-      case QuickStep::StepPrevFullPerm: if (StepPrevFullPerm()) return true; break;
+  // Inline, so that a caller's loop runs the common step without a call.
+  [[gnu::always_inline]] bool NextArrangement() {
+    bool moved = false;
+    switch (Step) {
+      case TStep::Stopped: return false;
+      case TStep::LexCombo: moved = NextLexCombo(); break;
+      case TStep::LexPerm: moved = NextLexPerm(); break;
+      case TStep::FullLexPerm: moved = NextFullLexPerm(); break;
+      case TStep::LexComboDesc: moved = NextLexComboDesc(); break;
+      case TStep::LexPermDesc: moved = NextLexPermDesc(); break;
+      case TStep::FullLexPermDesc: moved = NextFullLexPermDesc(); break;
+      case TStep::ColexCombo: moved = NextColexCombo(); break;
+      case TStep::ColexComboDesc: moved = NextColexComboDesc(); break;
+      case TStep::RepPerm: moved = NextRepPerm(); break;
+      case TStep::RepPermDesc: moved = NextRepPermDesc(); break;
+      case TStep::RepCombo: moved = NextRepCombo(); break;
+      case TStep::RepComboDesc: moved = NextRepComboDesc(); break;
     }
-    return NextArrangementOfKind();
+    // ckLexPerms and ckLexPermsDesc free their flags on the way to a false
+    // result, so the end has to be remembered rather than recomputed.
+    if (!moved) Stop();
+    return moved;
   }
   bool SeekRank(std::int64_t rank);
 
@@ -81,130 +91,230 @@ public:
   static bool RankIsValid(std::int32_t r, std::int32_t n, std::int64_t rank, TComboKind kind);
 
 private:
-  // True while there is an arrangement (or a before-first state) to step on
-  // from; false on a new set, after the end of a walk, after a refused rank
-  // that cleared Selected, and for configurations without arrangements.
-  bool Walking = false;
-
-  // The step NextArrangement may take inline from the present state, by kind
-  // and shape. Where its test passes it does exactly what the kind's rule
-  // would; where it fails it changes nothing and the rule runs. None while
-  // not walking, for kinds 1 and 3 with R < N, and for kinds 1 and 3 with
-  // R = N until they stand on a permutation (their before-first states are
-  // not ones).
-  enum class QuickStep : std::uint8_t {
-    None,
-    RaiseLast,
-    LowerLast,
-    LowerLastBelowGap,
-    LowerLastBelowRise,
-    RaiseFirstIntoGap,
-    LowerFirstAboveOne,
-    StepFullPerm,
-    StepPrevFullPerm,
+  // The successor rule that the next NextArrangement runs. Stopped on a new
+  // set, after the end of a walk, after a refused rank that cleared Selected,
+  // and for configurations without arrangements. With R = N of 3 or more, a
+  // walk of ckLexPerms or ckLexPermsDesc that stands on a permutation takes
+  // the full-permutation form of its rule; its before-first state is none.
+  enum class TStep : std::uint16_t {
+    Stopped,
+    LexCombo,
+    LexPerm,
+    FullLexPerm,
+    LexComboDesc,
+    LexPermDesc,
+    FullLexPermDesc,
+    ColexCombo,
+    ColexComboDesc,
+    RepPerm,
+    RepPermDesc,
+    RepCombo,
+    RepComboDesc,
   };
-  QuickStep Quick = QuickStep::None;
-  // The quick step of this configuration on an arrangement, chosen once by
-  // Configure so that a step of the rule only has to copy it.
-  QuickStep ArrangementQuick = QuickStep::None;
-  QuickStep QuickStepOfConfiguration() const;
-  // Walking and Quick change together, so that no quick step outlives its walk.
-  void StandOnArrangement() {
-    Walking = true;
-    Quick = ArrangementQuick;
-  }
-  void Stop() {
-    Walking = false;
-    Quick = QuickStep::None;
-  }
+  TStep Step = TStep::Stopped;
+  // The rule of this configuration on an arrangement, chosen by Configure.
+  TStep ArrangementStep = TStep::Stopped;
+  TStep ArrangementStepOfConfiguration() const;
+  void StandOnArrangement() { Step = ArrangementStep; }
+  void Stop() { Step = TStep::Stopped; }
 
   void ClearArrays();
   void ClearSelected();
   void SetBeforeFirst();
   std::int64_t AscendingRank(std::int64_t rank) const;
   std::int32_t FirstFreeFrom(std::int32_t value) const;
-  std::int32_t NthFreeValue(std::int64_t skip) const;
-  bool NextArrangementOfKind();
+  bool FreeTailFlags();
 
-  // The quick steps. Each returns false, changing nothing, where the rule
-  // would do something else.
+  // The successor rules, one per kind (ckRepPerms2 and ckRepCombos2 share
+  // those of ckRepPerms and ckRepCombos). Each begins with its common case.
 
-  // Step 1 of kinds 0, 6, 7, 9 and 10.
-  bool RaiseLast() {
-    if (Selected[R] >= N) return false;
-    ++Selected[R];
-    return true;
-  }
-  // Step 1 of kind 8; with R = 1 also the step of kinds 2 and 11 but their last.
-  bool LowerLast() {
-    if (Selected[R] <= 1) return false;
-    --Selected[R];
-    return true;
-  }
-  // Kind 2 with R >= 2 when position R is not one above position R - 1.
-  bool LowerLastBelowGap() {
-    if (Selected[R] == Selected[R - 1] + 1) return false;
-    --Selected[R];
-    return true;
-  }
-  // Kind 11 with R >= 2 when position R differs from position R - 1.
-  bool LowerLastBelowRise() {
-    if (Selected[R] == Selected[R - 1]) return false;
-    --Selected[R];
-    return true;
-  }
-  // Kind 4 before its last arrangement, when position 2 is not one above
-  // position 1 (with R = 1, position 2 is the 0 in slot R + 1).
-  bool RaiseFirstIntoGap() {
-    if (Selected[1] > N - R || Selected[2] == Selected[1] + 1) return false;
-    ++Selected[1];
-    return true;
-  }
-  // Kind 5 before its last arrangement, when position 1 holds more than 1.
-  bool LowerFirstAboveOne() {
-    if (Selected[R] <= R || Selected[1] == 1) return false;
-    --Selected[1];
-    return true;
-  }
-  // The next permutation of Selected[1..R] in place (kind 1, R = N); false
-  // on the last one. Slot 0 holds 0 and ends the scan for a rising pair.
-  bool StepFullPerm() {
+  bool NextLexCombo() {
     std::int32_t* const s = Selected;
     const std::int32_t r = R;
-    std::int32_t j = r - 1;
+    const std::int32_t n = N;
+    if (s[r] < n) {
+      ++s[r];
+      return true;
+    }
+    if (s[1] > n - r) return false;
+    std::int32_t i = r;
+    while (s[i] == s[i - 1] + 1) --i;
+    std::int32_t v = ++s[i - 1];
+    for (; i <= r; ++i) s[i] = ++v;
+    return true;
+  }
+
+  bool NextLexComboDesc() {
+    std::int32_t* const s = Selected;
+    const std::int32_t r = R;
+    std::int32_t i = r;
+    while (i > 1 && s[i] == s[i - 1] + 1) --i;
+    if (i == 1 && s[1] == 1) return false;
+    --s[i];
+    for (std::int32_t v = N - r + i + 1; i < r; ++v) s[++i] = v;
+    return true;
+  }
+
+  bool NextColexCombo() {
+    std::int32_t* const s = Selected;
+    if (s[1] > N - R) return false;
+    // Slot R + 1 holds 0, so the run ends at position R at the latest.
+    std::int32_t i = 1;
+    while (s[i + 1] == s[i] + 1) {
+      s[i] = i;
+      ++i;
+    }
+    ++s[i];
+    return true;
+  }
+
+  bool NextColexComboDesc() {
+    std::int32_t* const s = Selected;
+    if (s[R] <= R) return false;
+    std::int32_t i = 1;
+    while (s[i] == i) ++i;
+    std::int32_t v = --s[i];
+    while (--i >= 1) s[i] = --v;
+    return true;
+  }
+
+  // The free-value search of ckLexPerms and ckLexPermsDesc.
+  bool NextLexPerm();
+  bool NextLexPermDesc();
+
+  // ckLexPerms with R = N of 3 or more, on a permutation: every value stays
+  // taken, and the free-value search comes down to the classic next
+  // permutation, whose last three positions take five of every six steps.
+  bool NextFullLexPerm() {
+    std::int32_t* const s = Selected;
+    const std::int32_t r = R;
+    const std::int32_t a = s[r - 1];
+    const std::int32_t b = s[r];
+    if (a < b) {
+      s[r - 1] = b;
+      s[r] = a;
+      return true;
+    }
+    const std::int32_t x = s[r - 2];
+    if (x < a) {
+      if (x < b) {
+        s[r - 2] = b;
+        s[r - 1] = x;
+        s[r] = a;
+      } else {
+        s[r - 2] = a;
+        s[r - 1] = b;
+        s[r] = x;
+      }
+      return true;
+    }
+    // Slot 0 holds 0 and ends the scan for a rising pair.
+    std::int32_t j = r - 3;
     while (s[j] > s[j + 1]) --j;
-    if (j == 0) return false;
+    if (j == 0) return FreeTailFlags();
     std::int32_t l = r;
     while (s[l] < s[j]) --l;
     std::swap(s[j], s[l]);
-    for (std::int32_t a = j + 1, b = r; a < b; ++a, --b) std::swap(s[a], s[b]);
+    for (std::int32_t lo = j + 1, hi = r; lo < hi; ++lo, --hi) std::swap(s[lo], s[hi]);
     return true;
   }
-  // The previous permutation likewise (kind 3, R = N); false on the first.
-  bool StepPrevFullPerm() {
+
+  // ckLexPermsDesc likewise: the classic previous permutation.
+  bool NextFullLexPermDesc() {
     std::int32_t* const s = Selected;
     const std::int32_t r = R;
-    std::int32_t j = r - 1;
+    const std::int32_t a = s[r - 1];
+    const std::int32_t b = s[r];
+    if (a > b) {
+      s[r - 1] = b;
+      s[r] = a;
+      return true;
+    }
+    const std::int32_t x = s[r - 2];
+    if (x > a) {
+      if (x > b) {
+        s[r - 2] = b;
+        s[r - 1] = x;
+        s[r] = a;
+      } else {
+        s[r - 2] = a;
+        s[r - 1] = b;
+        s[r] = x;
+      }
+      return true;
+    }
+    std::int32_t j = r - 3;
     while (j >= 1 && s[j] < s[j + 1]) --j;
-    if (j == 0) return false;
+    if (j == 0) return FreeTailFlags();
     std::int32_t l = r;
     while (s[l] > s[j]) --l;
     std::swap(s[j], s[l]);
-    for (std::int32_t a = j + 1, b = r; a < b; ++a, --b) std::swap(s[a], s[b]);
+    for (std::int32_t lo = j + 1, hi = r; lo < hi; ++lo, --hi) std::swap(s[lo], s[hi]);
     return true;
   }
-  bool FreeTailFlags();
 
-  bool NextLexCombo();
-  bool NextLexPerm();
-  bool NextLexComboDesc();
-  bool NextLexPermDesc();
-  bool NextColexCombo();
-  bool NextColexComboDesc();
-  bool NextRepPerm();
-  bool NextRepPermDesc();
-  bool NextRepCombo();
-  bool NextRepComboDesc();
+  // The trailing run of positions that hold N ends at a position below N, or
+  // at slot 0, which holds 0.
+  bool NextRepPerm() {
+    std::int32_t* const s = Selected;
+    const std::int32_t r = R;
+    const std::int32_t n = N;
+    if (s[r] < n) {
+      ++s[r];
+      return true;
+    }
+    std::int32_t i = r - 1;
+    while (s[i] == n) --i;
+    if (i == 0) return false;
+    ++s[i];
+    while (++i <= r) s[i] = 1;
+    return true;
+  }
+
+  // The trailing run of positions that hold 1 likewise; slot 0 holds 0.
+  bool NextRepPermDesc() {
+    std::int32_t* const s = Selected;
+    const std::int32_t r = R;
+    if (s[r] > 1) {
+      --s[r];
+      return true;
+    }
+    std::int32_t i = r - 1;
+    while (s[i] == 1) --i;
+    if (i == 0) return false;
+    --s[i];
+    const std::int32_t n = N;
+    while (++i <= r) s[i] = n;
+    return true;
+  }
+
+  bool NextRepCombo() {
+    std::int32_t* const s = Selected;
+    const std::int32_t r = R;
+    const std::int32_t n = N;
+    if (s[r] < n) {
+      ++s[r];
+      return true;
+    }
+    if (s[1] >= n) return false;
+    std::int32_t i = r;
+    while (s[i] == s[i - 1]) --i;
+    const std::int32_t v = ++s[i - 1];
+    for (; i <= r; ++i) s[i] = v;
+    return true;
+  }
+
+  bool NextRepComboDesc() {
+    std::int32_t* const s = Selected;
+    const std::int32_t r = R;
+    std::int32_t i = r;
+    while (i > 1 && s[i] == s[i - 1]) --i;
+    if (i == 1 && s[1] <= 1) return false;
+    --s[i];
+    const std::int32_t n = N;
+    while (++i <= r) s[i] = n;
+    return true;
+  }
 
   bool SeekLexCombo(std::int64_t rank);
   bool SeekLexPerm(std::int64_t rank);
