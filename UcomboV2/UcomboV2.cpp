@@ -125,7 +125,8 @@ constexpr std::int64_t kFactorials[21] = {
 // ---- Counting -------------------------------------------------------------
 
 // The specified product: C(n, r) in extended precision, -1 from 2^63 on.
-static std::int64_t extendedBinomial(std::int32_t r, std::int32_t n) {
+// Out of line, so that the table lookups around it stay small enough to inline.
+[[gnu::noinline]] static std::int64_t extendedBinomial(std::int32_t r, std::int32_t n) {
   const std::int64_t wideN = n;
   std::int64_t k = r;
   if (2 * k > wideN) k = wideN - r;
@@ -261,7 +262,7 @@ void TComboSet::Configure(std::uint16_t r, std::uint16_t n, TComboKind kind) {
 }
 
 TComboSet::TStep TComboSet::ArrangementStepOfConfiguration() const {
-  const bool allValuesPlaced = R == N && R >= 3;
+  const bool allValuesPlaced = R == N && R >= 4;
   switch (Kind) {
     case ckLexCombos: return TStep::LexCombo;
     case ckLexPerms: return allValuesPlaced ? TStep::FullLexPerm : TStep::LexPerm;
@@ -346,90 +347,6 @@ void TComboSet::SetBeforeFirst() {
 
 // ---- Stepping ---------------------------------------------------------------
 
-// The successor rules are in the header. Here are the free-value searches of
-// ckLexPerms and ckLexPermsDesc, which step every partial permutation (R < N)
-// and take the first step from the before-first state; on a permutation of
-// all values (R = N of 3 or more) the header's full-permutation steps run.
-
-std::int32_t TComboSet::FirstFreeFrom(std::int32_t value) const {
-  // Unrolled by five; Used[N + 1] is never taken, so the scan stops there at
-  // the latest and stays inside the array.
-  const std::int32_t* const u = Used;
-  for (std::int32_t v = value;; v += 5) {
-    if (u[v] != 1) return v;
-    if (u[v + 1] != 1) return v + 1;
-    if (u[v + 2] != 1) return v + 2;
-    if (u[v + 3] != 1) return v + 3;
-    if (u[v + 4] != 1) return v + 4;
-  }
-}
-
-bool TComboSet::NextLexPerm() {
-  std::int32_t* const s = Selected;
-  std::int32_t* const u = Used;
-  const std::int32_t r = R;
-  const std::int32_t n = N;
-  std::int32_t j = r;
-  for (;;) {
-    const std::int32_t v = FirstFreeFrom(s[j] + 1);
-    if (v <= n) {
-      u[s[j]] = 0;
-      u[v] = 1;
-      s[j] = v;
-      break;
-    }
-    if (j == 1) return false;
-    u[s[j]] = 0;
-    --j;
-  }
-  std::int32_t next = 1;
-  for (std::int32_t p = j + 1; p <= r; ++p) {
-    const std::int32_t v = FirstFreeFrom(next);
-    u[v] = 1;
-    s[p] = v;
-    next = v + 1;
-  }
-  StandOnArrangement();
-  return true;
-}
-
-bool TComboSet::NextLexPermDesc() {
-  // Used[0] is never taken in this kind, so a downward scan ends there.
-  std::int32_t* const s = Selected;
-  std::int32_t* const u = Used;
-  const std::int32_t r = R;
-  std::int32_t j = r;
-  for (;;) {
-    std::int32_t v = s[j] - 1;
-    while (u[v] == 1) --v;
-    if (v >= 1) {
-      u[s[j]] = 0;
-      u[v] = 1;
-      s[j] = v;
-      break;
-    }
-    if (j == 1) return false;
-    u[s[j]] = 0;
-    --j;
-  }
-  std::int32_t next = N;
-  for (std::int32_t p = j + 1; p <= r; ++p) {
-    while (u[next] == 1) --next;
-    u[next] = 1;
-    s[p] = next;
-    --next;
-  }
-  StandOnArrangement();
-  return true;
-}
-
-// The end of a walk of ckLexPerms or ckLexPermsDesc frees the flags of
-// positions r down to 2, as the free-value search does on its way there.
-bool TComboSet::FreeTailFlags() {
-  for (std::int32_t p = R; p >= 2; --p) Used[Selected[p]] = 0;
-  return false;
-}
-
 // ---- Selection by rank --------------------------------------------------------
 
 // A refused rank either leaves the set as it was (its step still holds) or
@@ -449,35 +366,49 @@ bool TComboSet::SeekRank(std::int64_t rank) {
   return accepted;
 }
 
+// RankIsValid for the stored configuration, whose fresh count is Total.
+inline bool TComboSet::RankAccepted(std::int64_t rank) const {
+  return rank >= 1 && rank <= Total && ConfigIsValid(R, N, Kind);
+}
+
 // Only for accepted ranks: with those, Total - rank + 1 cannot overflow.
-std::int64_t TComboSet::AscendingRank(std::int64_t rank) const {
+inline std::int64_t TComboSet::AscendingRank(std::int64_t rank) const {
   return traitsOf(Kind).descending ? Total - rank + 1 : rank;
 }
 
 // Where a rounded binomial is one off the truth, as the count or as a partial
 // count, an extreme rank's digits would run past n (or repeat a value); the
-// procedures below refuse such a rank instead of looping or mis-selecting.
+// selections below refuse such a rank instead of looping or mis-selecting.
+//
+// An accepted rank writes slot 0 and every position, so only a refused one
+// has to clear Selected (whose slots above R hold 0 already).
+//
+// Each selection takes its counts from a function: the Pascal table where
+// the whole configuration lies inside it, the specified computation beyond.
+// Both give the same counts there (the table's entries above the diagonal are
+// the 0 of BinomialOrZero), so the common case is the table's.
 
-bool TComboSet::SeekLexCombo(std::int64_t rank) {
-  const bool ok = RankIsValid(R, N, rank, Kind);
-  ClearSelected();
-  if (!ok) return false;
-  std::int32_t* const s = Selected;
-  const std::int32_t r = R;
-  const std::int32_t n = N;
-  const std::int64_t t = AscendingRank(rank);
+namespace {
+
+std::int64_t tableBinomialOrZero(std::int32_t r, std::int32_t n) { return exact_binomials::kPascal.Row[n][r]; }
+
+std::int64_t tableRepComboCount(std::int32_t r, std::int32_t n) {
+  return exact_binomials::kPascal.Row[n + r - 1][r];
+}
+
+// Lexicographic combinations: the 1-based rank t; false where a miscount
+// would run past n.
+template <class Count>
+bool selectLexCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t t, Count binomialOrZero) {
   std::int64_t passed = 0;
   for (std::int32_t i = 1; i < r; ++i) {
     const std::int32_t lastValue = n - r + i;
     std::int32_t c = s[i - 1] + 1;
     for (;;) {
-      const std::int64_t withValue = BinomialOrZero(r - i, n - c);
+      const std::int64_t withValue = binomialOrZero(r - i, n - c);
       if (withValue >= t - passed) break;
       passed += withValue;
-      if (++c > lastValue) {
-        ClearSelected();
-        return false;
-      }
+      if (++c > lastValue) return false;
     }
     s[i] = c;
   }
@@ -487,48 +418,34 @@ bool TComboSet::SeekLexCombo(std::int64_t rank) {
   return true;
 }
 
-bool TComboSet::SeekColexCombo(std::int64_t rank) {
-  const bool ok = RankIsValid(R, N, rank, Kind);
-  ClearSelected();
-  if (!ok) return false;
-  std::int32_t* const s = Selected;
-  std::int64_t t = AscendingRank(rank) - 1;
-  std::int32_t x = N;
-  std::int32_t above = N + 1;
-  for (std::int32_t k = R; k >= 1; --k) {
-    while (BinomialOrZero(k, x) > t) --x;
-    if (x + 1 >= above) {
-      ClearSelected();
-      return false;
-    }
+// Co-lexicographic combinations: the 0-based rank t.
+template <class Count>
+bool selectColexCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t t, Count binomialOrZero) {
+  std::int32_t x = n;
+  std::int32_t above = n + 1;
+  for (std::int32_t k = r; k >= 1; --k) {
+    while (binomialOrZero(k, x) > t) --x;
+    if (x + 1 >= above) return false;
     s[k] = x + 1;
     above = x + 1;
-    t -= BinomialOrZero(k, x);
+    t -= binomialOrZero(k, x);
   }
   return true;
 }
 
-bool TComboSet::SeekRepCombo(std::int64_t rank) {
-  const bool ok = RankIsValid(R, N, rank, Kind);
-  ClearSelected();
-  if (!ok) return false;
-  std::int32_t* const s = Selected;
-  const std::int32_t r = R;
-  const std::int32_t n = N;
-  std::int64_t x = AscendingRank(rank);
+// Non-decreasing sequences: the 1-based rank x.
+template <class Count>
+bool selectRepCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t x, Count repComboCount) {
   std::int32_t m = n;
   s[0] = 1;
   for (std::int32_t i = 1; i < r; ++i) {
     std::int32_t v = s[i - 1];
     for (;;) {
-      const std::int64_t withValue = RepComboCount(r - i, m);
+      const std::int64_t withValue = repComboCount(r - i, m);
       if (x <= withValue) break;
       x -= withValue;
       --m;
-      if (++v > n) {
-        ClearSelected();
-        return false;
-      }
+      if (++v > n) return false;
     }
     s[i] = v;
   }
@@ -538,12 +455,52 @@ bool TComboSet::SeekRepCombo(std::int64_t rank) {
   return true;
 }
 
+}  // namespace
+
+bool TComboSet::SeekLexCombo(std::int64_t rank) {
+  if (!RankAccepted(rank)) {
+    ClearSelected();
+    return false;
+  }
+  Selected[0] = 0;
+  const std::int64_t t = AscendingRank(rank);
+  const bool selected = N < exact_binomials::kRows ? selectLexCombo(Selected, R, N, t, tableBinomialOrZero)
+                                                   : selectLexCombo(Selected, R, N, t, BinomialOrZero);
+  if (!selected) ClearSelected();
+  return selected;
+}
+
+bool TComboSet::SeekColexCombo(std::int64_t rank) {
+  if (!RankAccepted(rank)) {
+    ClearSelected();
+    return false;
+  }
+  Selected[0] = 0;
+  const std::int64_t t = AscendingRank(rank) - 1;
+  const bool selected = N < exact_binomials::kRows ? selectColexCombo(Selected, R, N, t, tableBinomialOrZero)
+                                                   : selectColexCombo(Selected, R, N, t, BinomialOrZero);
+  if (!selected) ClearSelected();
+  return selected;
+}
+
+bool TComboSet::SeekRepCombo(std::int64_t rank) {
+  if (!RankAccepted(rank)) {
+    ClearSelected();
+    return false;
+  }
+  const std::int64_t x = AscendingRank(rank);
+  const bool selected = N + R - 1 < exact_binomials::kRows ? selectRepCombo(Selected, R, N, x, tableRepComboCount)
+                                                            : selectRepCombo(Selected, R, N, x, RepComboCount);
+  if (!selected) ClearSelected();
+  return selected;
+}
+
 // The digits of the 0-based rank in the mixed radix n, n - 1, ..., n - r + 1,
 // taken from the right with one division each; position i takes the
 // (digit + 1)-th smallest value not yet placed. An accepted rank has r of at
 // most 20 (more positions count 2^63 or more) and an exact count.
 bool TComboSet::SeekLexPerm(std::int64_t rank) {
-  if (!RankIsValid(R, N, rank, Kind)) return false;
+  if (!RankAccepted(rank)) return false;
   const std::int32_t r = R;
   const std::int32_t n = N;
   std::int64_t t = AscendingRank(rank) - 1;
@@ -573,7 +530,7 @@ bool TComboSet::SeekLexPerm(std::int64_t rank) {
 // may be a few units high, a rank beyond the exact power is refused. Used and
 // the slots outside positions 1..r hold 0 in these kinds already.
 bool TComboSet::SeekRepPerm(std::int64_t rank) {
-  if (!RankIsValid(R, N, rank, Kind)) return false;
+  if (!RankAccepted(rank)) return false;
   const std::int32_t r = R;
   const std::int32_t n = N;
   std::int64_t t = AscendingRank(rank) - 1;

@@ -27,6 +27,7 @@
 // Only Selected[0..R] and Used[0..N] are ever written after Configure has
 // cleared both arrays, so clearing those slots clears the whole arrays.
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -55,23 +56,27 @@ public:
   std::int32_t Selected[102] = {};
 
   void Configure(std::uint16_t r, std::uint16_t n, TComboKind kind);
-  // Inline, so that a caller's loop runs the common step without a call.
+  // Inline, so that a caller's loop runs the common step without a call; r
+  // and n are read once, so that such a loop keeps them in registers.
   [[gnu::always_inline]] bool NextArrangement() {
+    const std::int32_t r = R;
+    const std::int32_t n = N;
     bool moved = false;
     switch (Step) {
       case TStep::Stopped: return false;
-      case TStep::LexCombo: moved = NextLexCombo(); break;
-      case TStep::LexPerm: moved = NextLexPerm(); break;
-      case TStep::FullLexPerm: moved = NextFullLexPerm(); break;
-      case TStep::LexComboDesc: moved = NextLexComboDesc(); break;
-      case TStep::LexPermDesc: moved = NextLexPermDesc(); break;
-      case TStep::FullLexPermDesc: moved = NextFullLexPermDesc(); break;
-      case TStep::ColexCombo: moved = NextColexCombo(); break;
-      case TStep::ColexComboDesc: moved = NextColexComboDesc(); break;
-      case TStep::RepPerm: moved = NextRepPerm(); break;
-      case TStep::RepPermDesc: moved = NextRepPermDesc(); break;
-      case TStep::RepCombo: moved = NextRepCombo(); break;
-      case TStep::RepComboDesc: moved = NextRepComboDesc(); break;
+      case TStep::LexCombo: moved = NextLexCombo(r, n); break;
+      case TStep::LexPerm: moved = NextLexPerm(r, n); break;
+      case TStep::FullLexPerm: moved = NextFullLexPerm(r); break;
+      case TStep::LexComboDesc: moved = NextLexComboDesc(r, n); break;
+      case TStep::LexPermDesc: moved = NextLexPermDesc(r, n); break;
+      case TStep::FullLexPermDesc: moved = NextFullLexPermDesc(r); break;
+      case TStep::ColexCombo: moved = NextColexCombo(r, n); break;
+      case TStep::ColexComboDesc: moved = NextColexComboDesc(r); break;
+      case TStep::RepPerm: moved = NextRepPerm(r, n); break;
+      case TStep::RepPermDesc: moved = NextRepPermDesc(r, n); break;
+      case TStep::RepCombo: moved = NextRepCombo(r, n); break;
+      case TStep::RepComboDesc: moved = NextRepComboDesc(r, n); break;
+      default: __builtin_unreachable();  // Step only ever holds the values above
     }
     // ckLexPerms and ckLexPermsDesc free their flags on the way to a false
     // result, so the end has to be remembered rather than recomputed.
@@ -93,10 +98,12 @@ public:
 private:
   // The successor rule that the next NextArrangement runs. Stopped on a new
   // set, after the end of a walk, after a refused rank that cleared Selected,
-  // and for configurations without arrangements. With R = N of 3 or more, a
+  // and for configurations without arrangements. With R = N of 4 or more, a
   // walk of ckLexPerms or ckLexPermsDesc that stands on a permutation takes
   // the full-permutation form of its rule; its before-first state is none.
-  enum class TStep : std::uint16_t {
+  // Not the type of any other member, so that a compiler knows that the
+  // stores of a step leave it alone and that its own leave R and N alone.
+  enum class TStep : std::uint64_t {
     Stopped,
     LexCombo,
     LexPerm,
@@ -115,23 +122,25 @@ private:
   // The rule of this configuration on an arrangement, chosen by Configure.
   TStep ArrangementStep = TStep::Stopped;
   TStep ArrangementStepOfConfiguration() const;
-  void StandOnArrangement() { Step = ArrangementStep; }
+  void StandOnArrangement() {
+    Step = ArrangementStep;
+    if (Step == TStep::FullLexPerm || Step == TStep::FullLexPermDesc) TrackLastThree(R);
+  }
+
   void Stop() { Step = TStep::Stopped; }
 
   void ClearArrays();
   void ClearSelected();
   void SetBeforeFirst();
+  bool RankAccepted(std::int64_t rank) const;
   std::int64_t AscendingRank(std::int64_t rank) const;
-  std::int32_t FirstFreeFrom(std::int32_t value) const;
-  bool FreeTailFlags();
 
   // The successor rules, one per kind (ckRepPerms2 and ckRepCombos2 share
-  // those of ckRepPerms and ckRepCombos). Each begins with its common case.
+  // those of ckRepPerms and ckRepCombos), on the configuration's r and n.
+  // Each begins with its common case.
 
-  bool NextLexCombo() {
+  [[gnu::always_inline]] bool NextLexCombo(const std::int32_t r, const std::int32_t n) {
     std::int32_t* const s = Selected;
-    const std::int32_t r = R;
-    const std::int32_t n = N;
     if (s[r] < n) {
       ++s[r];
       return true;
@@ -144,21 +153,20 @@ private:
     return true;
   }
 
-  bool NextLexComboDesc() {
+  [[gnu::always_inline]] bool NextLexComboDesc(const std::int32_t r, const std::int32_t n) {
     std::int32_t* const s = Selected;
-    const std::int32_t r = R;
     std::int32_t i = r;
     while (i > 1 && s[i] == s[i - 1] + 1) --i;
     if (i == 1 && s[1] == 1) return false;
     --s[i];
-    for (std::int32_t v = N - r + i + 1; i < r; ++v) s[++i] = v;
+    for (std::int32_t v = n - r + i + 1; i < r; ++v) s[++i] = v;
     return true;
   }
 
-  bool NextColexCombo() {
+  [[gnu::always_inline]] bool NextColexCombo(const std::int32_t r, const std::int32_t n) {
     std::int32_t* const s = Selected;
-    if (s[1] > N - R) return false;
-    // Slot R + 1 holds 0, so the run ends at position R at the latest.
+    if (s[1] > n - r) return false;
+    // Slot r + 1 holds 0, so the run ends at position r at the latest.
     std::int32_t i = 1;
     while (s[i + 1] == s[i] + 1) {
       s[i] = i;
@@ -168,9 +176,9 @@ private:
     return true;
   }
 
-  bool NextColexComboDesc() {
+  [[gnu::always_inline]] bool NextColexComboDesc(const std::int32_t r) {
     std::int32_t* const s = Selected;
-    if (s[R] <= R) return false;
+    if (s[r] <= r) return false;
     std::int32_t i = 1;
     while (s[i] == i) ++i;
     std::int32_t v = --s[i];
@@ -178,87 +186,208 @@ private:
     return true;
   }
 
-  // The free-value search of ckLexPerms and ckLexPermsDesc.
-  bool NextLexPerm();
-  bool NextLexPermDesc();
-
-  // ckLexPerms with R = N of 3 or more, on a permutation: every value stays
-  // taken, and the free-value search comes down to the classic next
-  // permutation, whose last three positions take five of every six steps.
-  bool NextFullLexPerm() {
+  // ckLexPerms: the smallest free value above a position's, from position r
+  // leftwards; the positions to its right then take the smallest free values.
+  [[gnu::noinline]] bool NextLexPerm(const std::int32_t r, const std::int32_t n) {
     std::int32_t* const s = Selected;
-    const std::int32_t r = R;
-    const std::int32_t a = s[r - 1];
-    const std::int32_t b = s[r];
-    if (a < b) {
-      s[r - 1] = b;
-      s[r] = a;
-      return true;
-    }
-    const std::int32_t x = s[r - 2];
-    if (x < a) {
-      if (x < b) {
-        s[r - 2] = b;
-        s[r - 1] = x;
-        s[r] = a;
-      } else {
-        s[r - 2] = a;
-        s[r - 1] = b;
-        s[r] = x;
+    std::int32_t* const u = Used;
+    std::int32_t j = r;
+    for (;;) {
+      const std::int32_t v = FirstFreeFrom(s[j] + 1);
+      if (v <= n) {
+        u[s[j]] = 0;
+        u[v] = 1;
+        s[j] = v;
+        break;
       }
-      return true;
+      if (j == 1) return false;
+      u[s[j]] = 0;
+      --j;
     }
+    std::int32_t next = 1;
+    for (std::int32_t p = j + 1; p <= r; ++p) {
+      const std::int32_t v = FirstFreeFrom(next);
+      u[v] = 1;
+      s[p] = v;
+      next = v + 1;
+    }
+    StandOnArrangement();
+    return true;
+  }
+
+  // ckLexPermsDesc, the mirror: the largest free value below; Used[0] is
+  // never taken in this kind, so a downward scan ends there.
+  [[gnu::noinline]] bool NextLexPermDesc(const std::int32_t r, const std::int32_t n) {
+    std::int32_t* const s = Selected;
+    std::int32_t* const u = Used;
+    std::int32_t j = r;
+    for (;;) {
+      std::int32_t v = s[j] - 1;
+      while (u[v] == 1) --v;
+      if (v >= 1) {
+        u[s[j]] = 0;
+        u[v] = 1;
+        s[j] = v;
+        break;
+      }
+      if (j == 1) return false;
+      u[s[j]] = 0;
+      --j;
+    }
+    std::int32_t next = n;
+    for (std::int32_t p = j + 1; p <= r; ++p) {
+      while (u[next] == 1) --next;
+      u[next] = 1;
+      s[p] = next;
+      --next;
+    }
+    StandOnArrangement();
+    return true;
+  }
+
+  // Unrolled by five; Used[N + 1] is never taken, so the scan stops there at
+  // the latest and stays inside the array.
+  std::int32_t FirstFreeFrom(std::int32_t value) const {
+    const std::int32_t* const u = Used;
+    for (std::int32_t v = value;; v += 5) {
+      if (u[v] != 1) return v;
+      if (u[v + 1] != 1) return v + 1;
+      if (u[v + 2] != 1) return v + 2;
+      if (u[v + 3] != 1) return v + 3;
+      if (u[v + 4] != 1) return v + 4;
+    }
+  }
+
+  // ckLexPerms with R = N of 4 or more, on a permutation, is the free-value
+  // search with every value taken: the classic next permutation. Its last
+  // three positions run through the six orders of their values in five of
+  // every six steps; most of the sixth steps move position r - 3 on to the
+  // next of those values. Both work from the table First < Second < Third of
+  // those values rather than from the positions just written, so that a step
+  // need not wait for the stores of the one before.
+  [[gnu::always_inline]] bool NextFullLexPerm(const std::int32_t r) {
+    if (StepLastThree(r) || RollIntoLastThree(r, [](std::int32_t a, std::int32_t b) { return a < b; })) return true;
+    std::int32_t* const s = Selected;
     // Slot 0 holds 0 and ends the scan for a rising pair.
-    std::int32_t j = r - 3;
+    std::int32_t j = r - 4;
     while (s[j] > s[j + 1]) --j;
-    if (j == 0) return FreeTailFlags();
+    if (j == 0) return FreeTailFlags(r);
     std::int32_t l = r;
     while (s[l] < s[j]) --l;
     std::swap(s[j], s[l]);
     for (std::int32_t lo = j + 1, hi = r; lo < hi; ++lo, --hi) std::swap(s[lo], s[hi]);
+    StartLastThree(r);
     return true;
   }
 
-  // ckLexPermsDesc likewise: the classic previous permutation.
-  bool NextFullLexPermDesc() {
+  // ckLexPermsDesc likewise: the classic previous permutation, with the table
+  // First > Second > Third.
+  [[gnu::always_inline]] bool NextFullLexPermDesc(const std::int32_t r) {
+    if (StepLastThree(r) || RollIntoLastThree(r, [](std::int32_t a, std::int32_t b) { return a > b; })) return true;
     std::int32_t* const s = Selected;
-    const std::int32_t r = R;
-    const std::int32_t a = s[r - 1];
-    const std::int32_t b = s[r];
-    if (a > b) {
-      s[r - 1] = b;
-      s[r] = a;
-      return true;
-    }
-    const std::int32_t x = s[r - 2];
-    if (x > a) {
-      if (x > b) {
-        s[r - 2] = b;
-        s[r - 1] = x;
-        s[r] = a;
-      } else {
-        s[r - 2] = a;
-        s[r - 1] = b;
-        s[r] = x;
-      }
-      return true;
-    }
-    std::int32_t j = r - 3;
+    std::int32_t j = r - 4;
     while (j >= 1 && s[j] < s[j + 1]) --j;
-    if (j == 0) return FreeTailFlags();
+    if (j == 0) return FreeTailFlags(r);
     std::int32_t l = r;
     while (s[l] > s[j]) --l;
     std::swap(s[j], s[l]);
     for (std::int32_t lo = j + 1, hi = r; lo < hi; ++lo, --hi) std::swap(s[lo], s[hi]);
+    StartLastThree(r);
     return true;
   }
 
-  // The trailing run of positions that hold N ends at a position below N, or
-  // at slot 0, which holds 0.
-  bool NextRepPerm() {
+  // The values of the last three positions in the order that starts their
+  // six orders, while Step is a full-permutation step.
+  std::int32_t First = 0;
+  std::int32_t Second = 0;
+  std::int32_t Third = 0;
+
+  // One step within the six orders of the last three positions; false on the
+  // last of them (Third Second First).
+  [[gnu::always_inline]] bool StepLastThree(const std::int32_t r) {
+    std::int32_t* const t = Selected + r - 2;
+    const std::int32_t lead = t[0];
+    const std::int32_t next = t[1];
+    if (lead == First) {
+      if (next == Second) {  // First Second Third -> First Third Second
+        t[1] = Third;
+        t[2] = Second;
+      } else {  // First Third Second -> Second First Third
+        t[0] = Second;
+        t[1] = First;
+        t[2] = Third;
+      }
+      return true;
+    }
+    if (lead == Second) {
+      if (next == First) {  // Second First Third -> Second Third First
+        t[1] = Third;
+        t[2] = First;
+      } else {  // Second Third First -> Third First Second
+        t[0] = Third;
+        t[1] = First;
+        t[2] = Second;
+      }
+      return true;
+    }
+    if (next == First) {  // Third First Second -> Third Second First
+      t[1] = Second;
+      t[2] = First;
+      return true;
+    }
+    return false;
+  }
+
+  // From Third Second First, when position r - 3 comes before Third in the
+  // kind's order: it takes the first of the three values that comes after its
+  // own, and the last three take the other three in their starting order.
+  template <class Before>
+  [[gnu::always_inline]] bool RollIntoLastThree(const std::int32_t r, Before before) {
     std::int32_t* const s = Selected;
-    const std::int32_t r = R;
-    const std::int32_t n = N;
+    const std::int32_t x = s[r - 3];
+    if (!before(x, Third)) return false;
+    const bool beforeFirst = before(x, First);
+    const bool beforeSecond = before(x, Second);
+    s[r - 3] = beforeFirst ? First : beforeSecond ? Second : Third;
+    const std::int32_t first = beforeFirst ? x : First;
+    const std::int32_t second = beforeSecond && !beforeFirst ? x : Second;
+    const std::int32_t third = beforeSecond ? Third : x;
+    s[r - 2] = First = first;
+    s[r - 1] = Second = second;
+    s[r] = Third = third;
+    return true;
+  }
+
+  // After a step further left the last three stand in their starting order.
+  void StartLastThree(const std::int32_t r) {
+    First = Selected[r - 2];
+    Second = Selected[r - 1];
+    Third = Selected[r];
+  }
+
+  // On an arbitrary permutation: the last three values sorted in the kind's order.
+  void TrackLastThree(const std::int32_t r) {
+    const std::int32_t a = Selected[r - 2];
+    const std::int32_t b = Selected[r - 1];
+    const std::int32_t c = Selected[r];
+    const std::int32_t lowest = std::min(a, std::min(b, c));
+    const std::int32_t highest = std::max(a, std::max(b, c));
+    First = Kind == ckLexPermsDesc ? highest : lowest;
+    Second = a + b + c - lowest - highest;
+    Third = Kind == ckLexPermsDesc ? lowest : highest;
+  }
+
+  // The end of a walk of ckLexPerms or ckLexPermsDesc frees the flags of
+  // positions r down to 2, as the free-value search does on its way there.
+  bool FreeTailFlags(const std::int32_t r) {
+    for (std::int32_t p = r; p >= 2; --p) Used[Selected[p]] = 0;
+    return false;
+  }
+
+  // The trailing run of positions that hold n ends at a position below n, or
+  // at slot 0, which holds 0.
+  [[gnu::always_inline]] bool NextRepPerm(const std::int32_t r, const std::int32_t n) {
+    std::int32_t* const s = Selected;
     if (s[r] < n) {
       ++s[r];
       return true;
@@ -272,9 +401,8 @@ private:
   }
 
   // The trailing run of positions that hold 1 likewise; slot 0 holds 0.
-  bool NextRepPermDesc() {
+  [[gnu::always_inline]] bool NextRepPermDesc(const std::int32_t r, const std::int32_t n) {
     std::int32_t* const s = Selected;
-    const std::int32_t r = R;
     if (s[r] > 1) {
       --s[r];
       return true;
@@ -283,15 +411,12 @@ private:
     while (s[i] == 1) --i;
     if (i == 0) return false;
     --s[i];
-    const std::int32_t n = N;
     while (++i <= r) s[i] = n;
     return true;
   }
 
-  bool NextRepCombo() {
+  [[gnu::always_inline]] bool NextRepCombo(const std::int32_t r, const std::int32_t n) {
     std::int32_t* const s = Selected;
-    const std::int32_t r = R;
-    const std::int32_t n = N;
     if (s[r] < n) {
       ++s[r];
       return true;
@@ -304,14 +429,12 @@ private:
     return true;
   }
 
-  bool NextRepComboDesc() {
+  [[gnu::always_inline]] bool NextRepComboDesc(const std::int32_t r, const std::int32_t n) {
     std::int32_t* const s = Selected;
-    const std::int32_t r = R;
     std::int32_t i = r;
     while (i > 1 && s[i] == s[i - 1]) --i;
     if (i == 1 && s[1] <= 1) return false;
     --s[i];
-    const std::int32_t n = N;
     while (++i <= r) s[i] = n;
     return true;
   }

@@ -1,8 +1,6 @@
 #pragma once
-// Counts every allocation through the global operator new of this program, so
-// a benchmark can show that an operation allocates nothing.
-#include <benchmark/benchmark.h>
-
+// Counts every allocation through the global operator new of the program it
+// is linked into, so a test can show that an operation allocates nothing.
 #include <cstdint>
 
 std::uint64_t AllocationCount();
@@ -16,9 +14,3 @@ public:
 private:
   std::uint64_t Start;
 };
-
-// The allocations of a benchmark's timed loop, per iteration, as a column of the table.
-inline void ReportAllocations(benchmark::State& state, const TAllocationScope& allocations) {
-  state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
-}

@@ -1,44 +1,24 @@
-// The benchmark program: checks that every pair computes the same thing,
-// then times them with Google Benchmark and sums up. `--smoke` cuts every
-// walk to a short prefix, for a run of seconds that keeps the code honest.
+// The benchmark program: the engine against its peers, the solver against a
+// minimal brute force, then the ratio table. Run it with Google Benchmark's
+// flags, e.g. --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true
+// (as scripts/bench does); the streams compared here are checked by the peer tests.
 #include <unistd.h>
 
 #include <iostream>
-#include <string_view>
-#include <vector>
 
-#include "Suite.h"
-#include "Summary.h"
-#include "SummaryReporter.h"
+#include "Ratios.h"
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  bool smoke = false;
-  std::vector<char*> rest = {argv[0]};
-  for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]) == "--smoke") {
-      smoke = true;
-    } else {
-      rest.push_back(argv[i]);
-    }
-  }
-  int restCount = static_cast<int>(rest.size());
-  if (benchmark::ReportUnrecognizedArguments(restCount, rest.data())) return 2;
-
-  TSuite suite(smoke);
-  AddWalkBenchmarks(suite);
-  AddSeekRankBenchmarks(suite);
-  AddPuzzleBenchmarks(suite);
-  AddMemoryChecks(suite);
-  if (!RunChecks(suite, std::cout)) return 1;
-
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  TBenchmarks benchmarks;
+  AddWalkBenchmarks(benchmarks);
+  AddSeekRankBenchmarks(benchmarks);
+  AddPuzzleBenchmarks(benchmarks);
   // Colour only on a terminal, so a log or a pipe gets plain text.
-  std::vector<std::string> order;
-  for (const auto& benchmark : suite.ItemsPerIteration) order.push_back(benchmark.Name);
-  TSummaryReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
-                                                  : benchmark::ConsoleReporter::OO_Tabular,
-                            order);
+  TRatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                                : benchmark::ConsoleReporter::OO_Tabular);
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintSummary(suite, reporter.Results, std::cout);
+  PrintRatios(benchmarks, reporter, std::cout);
   return reporter.AnyError ? 1 : 0;
 }

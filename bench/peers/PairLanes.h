@@ -13,10 +13,12 @@
 #include "puzzle/BuiltInPuzzle.h"
 #include "puzzle/PuzzleBoard.h"
 
-class TPairTable {
+namespace peers {
+
+class TPairLaneTable {
 public:
   // The clue stacks of the board (letters A to F) and the present targets.
-  explicit TPairTable(const TPuzzleBoard& board) {
+  explicit TPairLaneTable(const TPuzzleBoard& board) {
     for (int c = 0; c < StackCount; ++c) {
       for (int j = 0; j < PairsPerStack; ++j) {
         const int upper = board.StackCell(c, j) - 'A';
@@ -52,8 +54,8 @@ private:
 // Every order of A to F, in ascending alphabetical order, through
 // std::next_permutation; onFit sees each fitting one. Returns their number.
 template <class OnFit>
-std::int32_t CountByPairTable(const TPuzzleBoard& board, OnFit onFit) {
-  const TPairTable table(board);
+std::int32_t CountByPairLanes(const TPuzzleBoard& board, OnFit onFit) {
+  const TPairLaneTable table(board);
   TCandidate order = {'A', 'B', 'C', 'D', 'E', 'F'};
   std::int32_t count = 0;
   do {
@@ -64,3 +66,5 @@ std::int32_t CountByPairTable(const TPuzzleBoard& board, OnFit onFit) {
   } while (std::next_permutation(order.begin(), order.end()));
   return count;
 }
+
+}  // namespace peers

@@ -1,7 +1,9 @@
 #pragma once
 // Exact counts of arrangements, computed apart from the engine, for the sizes
-// the benchmarks use (every result and intermediate below 2^63).
+// the benchmarks and their tests use (every result and intermediate below 2^63).
 #include <cstdint>
+
+namespace peers {
 
 constexpr std::int64_t ExactBinomial(std::int64_t n, std::int64_t k) {
   std::int64_t c = 1;
@@ -20,3 +22,5 @@ constexpr std::int64_t ExactPower(std::int64_t n, std::int64_t r) {
   for (std::int64_t i = 0; i < r; ++i) c *= n;
   return c;
 }
+
+}  // namespace peers

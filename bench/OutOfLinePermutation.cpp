@@ -1,5 +1,0 @@
-#include "OutOfLinePermutation.h"
-
-#include <algorithm>
-
-bool NextPermutationOutOfLine(int* first, int* last) { return std::next_permutation(first, last); }
