@@ -367,12 +367,12 @@ bool TComboSet::SeekRank(std::int64_t rank) {
 }
 
 // RankIsValid for the stored configuration, whose fresh count is Total.
-inline bool TComboSet::RankAccepted(std::int64_t rank) const {
+bool TComboSet::RankAccepted(std::int64_t rank) const {
   return rank >= 1 && rank <= Total && ConfigIsValid(R, N, Kind);
 }
 
 // Only for accepted ranks: with those, Total - rank + 1 cannot overflow.
-inline std::int64_t TComboSet::AscendingRank(std::int64_t rank) const {
+std::int64_t TComboSet::AscendingRank(std::int64_t rank) const {
   return traitsOf(Kind).descending ? Total - rank + 1 : rank;
 }
 

@@ -3,11 +3,9 @@
 // check of one candidate with its tallies. The peer tests check that both
 // solves find the same orders.
 #include <algorithm>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "AttemptCountingBoard.h"
 #include "PuzzleSetup.h"
 #include "Ratios.h"
 #include "peers/PairLanes.h"
@@ -19,47 +17,6 @@
 namespace {
 
 constexpr int Orders = 720;
-constexpr std::uint64_t CreateSeed = 20240501;
-
-struct TPuzzleRun {
-  TAttemptCountingBoard Board;
-  TPairRules Rules;
-  TComboSet Combos;
-};
-
-// Puzzles as Create leaves them, each on its own board, with its targets.
-struct TCreatedPuzzle {
-  TAttemptCountingBoard Board;
-  TTargetCounts InOrder;
-  TTargetCounts Reversed;
-
-  void ShowTargets() const {
-    std::copy(InOrder.begin(), InOrder.end(), InOrderCounts);
-    std::copy(Reversed.begin(), Reversed.end(), ReversedCounts);
-  }
-};
-
-std::vector<TCreatedPuzzle> CreatedPuzzles() {
-  constexpr int Count = 64;
-  TPuzzleRun run;
-  platform::RandomSeed(CreateSeed);
-  std::vector<TCreatedPuzzle> puzzles(Count);
-  for (TCreatedPuzzle& puzzle : puzzles) {
-    CreatePuzzle(run.Rules, run.Combos, puzzle.Board);
-    std::copy(std::begin(InOrderCounts), std::end(InOrderCounts), puzzle.InOrder.begin());
-    std::copy(std::begin(ReversedCounts), std::end(ReversedCounts), puzzle.Reversed.begin());
-  }
-  return puzzles;
-}
-
-std::vector<TCandidate> AllOrders() {
-  std::vector<TCandidate> orders;
-  TCandidate order = {'A', 'B', 'C', 'D', 'E', 'F'};
-  do orders.push_back(order);
-  while (std::next_permutation(order.begin(), order.end()));
-  return orders;
-}
-
 // A solve of the built-in puzzle, silent or listing its one solution.
 void SolveBuiltIn(benchmark::State& state, bool listSolutions) {
   TPuzzleRun run;

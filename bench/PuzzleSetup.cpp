@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/Random.h"
 #include "puzzle/BuiltInPuzzle.h"
+#include "puzzle/Generator.h"
 #include "puzzle/LoadPuzzle.h"
 
 void ShowBuiltInPuzzle(TPairRules& rules, TPuzzleBoard& board) {
@@ -51,4 +53,30 @@ void ShowManySolutionPuzzle(TPairRules& rules, TPuzzleBoard& board) {
 
 void ShowUnsolvablePuzzle(TPairRules& rules, TPuzzleBoard& board) {
   ShowPuzzle({"ABCDEF", "ABCDEF", "ABCDEF", "ABCDEF"}, {5, 0, 0, 0}, {}, rules, board);
+}
+
+void TCreatedPuzzle::ShowTargets() const {
+  std::copy(InOrder.begin(), InOrder.end(), InOrderCounts);
+  std::copy(Reversed.begin(), Reversed.end(), ReversedCounts);
+}
+
+std::vector<TCreatedPuzzle> CreatedPuzzles() {
+  constexpr int Count = 64;
+  TPuzzleRun run;
+  platform::RandomSeed(CreateSeed);
+  std::vector<TCreatedPuzzle> puzzles(Count);
+  for (TCreatedPuzzle& puzzle : puzzles) {
+    CreatePuzzle(run.Rules, run.Combos, puzzle.Board);
+    std::copy(std::begin(InOrderCounts), std::end(InOrderCounts), puzzle.InOrder.begin());
+    std::copy(std::begin(ReversedCounts), std::end(ReversedCounts), puzzle.Reversed.begin());
+  }
+  return puzzles;
+}
+
+std::vector<TCandidate> AllOrders() {
+  std::vector<TCandidate> orders;
+  TCandidate order = {'A', 'B', 'C', 'D', 'E', 'F'};
+  do orders.push_back(order);
+  while (std::next_permutation(order.begin(), order.end()));
+  return orders;
 }

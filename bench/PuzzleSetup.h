@@ -6,6 +6,11 @@
 #include <random>
 #include <string>
 
+#include <vector>
+
+#include "AttemptCountingBoard.h"
+#include "UcomboV2/UcomboV2.h"
+#include "puzzle/BlockLetters.h"
 #include "puzzle/PairRule.h"
 #include "puzzle/PuzzleBoard.h"
 
@@ -26,3 +31,28 @@ void ShowManySolutionPuzzle(TPairRules& rules, TPuzzleBoard& board);
 // Stacks A B C D E F throughout, stack 0 asking for all five pairs in order and
 // stack 1 for none: no order fits.
 void ShowUnsolvablePuzzle(TPairRules& rules, TPuzzleBoard& board);
+
+// A board, its rules and an engine, for a solve or a Create.
+struct TPuzzleRun {
+  TAttemptCountingBoard Board;
+  TPairRules Rules;
+  TComboSet Combos;
+};
+
+// Puzzles as Create leaves them, each on its own board, with its targets.
+struct TCreatedPuzzle {
+  TAttemptCountingBoard Board;
+  TTargetCounts InOrder;
+  TTargetCounts Reversed;
+
+  // Puts the targets back into the global count arrays.
+  void ShowTargets() const;
+};
+
+inline constexpr std::uint64_t CreateSeed = 20240501;
+
+// 64 puzzles of as many Creates, from the fixed seed.
+std::vector<TCreatedPuzzle> CreatedPuzzles();
+
+// Every order of the letters A to F, ascending.
+std::vector<TCandidate> AllOrders();
