@@ -366,11 +366,6 @@ bool TComboSet::SeekRank(std::int64_t rank) {
   return accepted;
 }
 
-// RankIsValid for the stored configuration, whose fresh count is Total.
-bool TComboSet::RankAccepted(std::int64_t rank) const {
-  return rank >= 1 && rank <= Total && ConfigIsValid(R, N, Kind);
-}
-
 // Only for accepted ranks: with those, Total - rank + 1 cannot overflow.
 std::int64_t TComboSet::AscendingRank(std::int64_t rank) const {
   return traitsOf(Kind).descending ? Total - rank + 1 : rank;
@@ -397,24 +392,25 @@ std::int64_t tableRepComboCount(std::int32_t r, std::int32_t n) {
 }
 
 // Lexicographic combinations: the 1-based rank t; false where a miscount
-// would run past n.
+// would run past n. Slot 0 holds 0, the left neighbour of position 1.
 template <class Count>
 bool selectLexCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t t, Count binomialOrZero) {
-  std::int64_t passed = 0;
+  std::int64_t left = t;  // t less the combinations passed over
+  std::int32_t c = 0;
   for (std::int32_t i = 1; i < r; ++i) {
     const std::int32_t lastValue = n - r + i;
-    std::int32_t c = s[i - 1] + 1;
+    ++c;
     for (;;) {
       const std::int64_t withValue = binomialOrZero(r - i, n - c);
-      if (withValue >= t - passed) break;
-      passed += withValue;
+      if (withValue >= left) break;
+      left -= withValue;
       if (++c > lastValue) return false;
     }
     s[i] = c;
   }
   // Position r - 1 weighed its values with C(n - c, 1) = n - c, which is exact,
   // so this stays within n.
-  s[r] = s[r - 1] + static_cast<std::int32_t>(t - passed);
+  s[r] = c + static_cast<std::int32_t>(left);
   return true;
 }
 
@@ -433,13 +429,14 @@ bool selectColexCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int6
   return true;
 }
 
-// Non-decreasing sequences: the 1-based rank x.
+// Non-decreasing sequences: the 1-based rank x. Slot 0 takes 1, the lower
+// bound of position 1.
 template <class Count>
 bool selectRepCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t x, Count repComboCount) {
   std::int32_t m = n;
+  std::int32_t v = 1;
   s[0] = 1;
   for (std::int32_t i = 1; i < r; ++i) {
-    std::int32_t v = s[i - 1];
     for (;;) {
       const std::int64_t withValue = repComboCount(r - i, m);
       if (x <= withValue) break;
@@ -451,7 +448,7 @@ bool selectRepCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_
   }
   // Position r - 1 weighed its values with RepComboCount(1, m) = m, which is
   // exact, so this stays within n.
-  s[r] = s[r - 1] + static_cast<std::int32_t>(x - 1);
+  s[r] = v + static_cast<std::int32_t>(x - 1);
   return true;
 }
 
@@ -495,6 +492,21 @@ bool TComboSet::SeekRepCombo(std::int64_t rank) {
   return selected;
 }
 
+namespace {
+
+// The digits of t in the mixed radix n, n - 1, ..., n - r + 1, from the
+// right, one division each: in 32 bits where t fits, which divides faster.
+template <class Unsigned>
+void mixedRadixDigits(Unsigned t, std::int32_t r, std::int32_t n, std::int32_t* digits) {
+  for (std::int32_t i = r; i >= 1; --i) {
+    const auto radix = static_cast<Unsigned>(n - i + 1);
+    digits[i - 1] = static_cast<std::int32_t>(t % radix);
+    t /= radix;
+  }
+}
+
+}  // namespace
+
 // The digits of the 0-based rank in the mixed radix n, n - 1, ..., n - r + 1,
 // taken from the right with one division each; position i takes the
 // (digit + 1)-th smallest value not yet placed. An accepted rank has r of at
@@ -505,10 +517,10 @@ bool TComboSet::SeekLexPerm(std::int64_t rank) {
   const std::int32_t n = N;
   std::int64_t t = AscendingRank(rank) - 1;
   std::int32_t digits[20];
-  for (std::int32_t i = r; i >= 1; --i) {
-    const std::int32_t radix = n - i + 1;
-    digits[i - 1] = static_cast<std::int32_t>(t % radix);
-    t /= radix;
+  if (t <= UINT32_MAX) {
+    mixedRadixDigits(static_cast<std::uint32_t>(t), r, n, digits);
+  } else {
+    mixedRadixDigits(static_cast<std::uint64_t>(t), r, n, digits);
   }
   std::int32_t unplaced[kMaxIndexedValues];
   for (std::int32_t v = 1; v <= n; ++v) unplaced[v - 1] = v;

@@ -126,18 +126,22 @@ private:
     Step = ArrangementStep;
     if (Step == TStep::FullLexPerm || Step == TStep::FullLexPermDesc) TrackLastThree(R);
   }
-
   void Stop() { Step = TStep::Stopped; }
 
   void ClearArrays();
   void ClearSelected();
   void SetBeforeFirst();
-  bool RankAccepted(std::int64_t rank) const;
+  // RankIsValid for the stored configuration: its fresh count is Total, and
+  // Configure has clamped R to N where repetition is not allowed.
+  bool RankAccepted(std::int64_t rank) const { return rank >= 1 && rank <= Total && R >= 1 && N >= 1; }
   std::int64_t AscendingRank(std::int64_t rank) const;
 
   // The successor rules, one per kind (ckRepPerms2 and ckRepCombos2 share
   // those of ckRepPerms and ckRepCombos), on the configuration's r and n.
-  // Each begins with its common case.
+  // Each begins with its common case. They are forced inline into the
+  // caller's loop, where a compiler would otherwise keep the larger ones
+  // out of line; only the free-value searches, which take the first step of a
+  // full-permutation walk and every step of a partial one, stay calls.
 
   [[gnu::always_inline]] bool NextLexCombo(const std::int32_t r, const std::int32_t n) {
     std::int32_t* const s = Selected;
