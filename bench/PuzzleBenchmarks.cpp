@@ -107,4 +107,5 @@ void AddPuzzleBenchmarks(TBenchmarks& benchmarks) {
   benchmarks.Add("Puzzle/CheckWithTallies", Orders, CheckWithTallies);
   benchmarks.Compare({"Solve, built-in puzzle (per order)", "Puzzle/Solve", "Puzzle/PairLaneBruteForce", 2.0});
   benchmarks.Compare({"Solve, 64 created (per order)", "Puzzle/SolveCreated", "Puzzle/PairLaneCreated", 2.0});
+  benchmarks.Compare({"Create against one Solve", "Puzzle/Create", "Puzzle/Solve", 3.0, true});
 }

@@ -62,12 +62,17 @@ void PrintRatios(const TBenchmarks& benchmarks, const TRatioReporter& reporter, 
     const auto ours = reporter.FastestSeconds.find(ratio.Ours);
     const auto peer = reporter.FastestSeconds.find(ratio.Peer);
     if (ours == reporter.FastestSeconds.end() || peer == reporter.FastestSeconds.end()) continue;
-    const double oursTime = ours->second / static_cast<double>(benchmarks.Items.at(ratio.Ours));
-    const double peerTime = peer->second / static_cast<double>(benchmarks.Items.at(ratio.Peer));
+    const auto items = [&](const std::string& name) {
+      return ratio.PerIteration ? 1.0 : static_cast<double>(benchmarks.Items.at(name));
+    };
+    const double oursTime = ours->second / items(ratio.Ours);
+    const double peerTime = peer->second / items(ratio.Peer);
     const double value = oursTime / peerTime;
-    const std::string peerName = ratio.Peer.substr(ratio.Peer.find('/') + 1);
+    // The peer's name without the size that ends a walk's or a selection's.
+    const std::size_t size = ratio.Peer.rfind('/');
+    const std::string peerName = ratio.Peer.find('/') == size ? ratio.Peer : ratio.Peer.substr(0, size);
     out << Padded(ratio.Label, 34) << " ours " << Padded(Time(oursTime), 10)
-        << Padded(Format("(%.1f cycles)", oursTime * cyclesPerSecond), 15) << Padded(peerName.substr(0, peerName.find('/')), 34)
-        << " " << Padded(Time(peerTime), 10) << Format(" ratio %.2f  ", value) << Verdict(value, ratio.Goal) << "\n";
+        << Padded(Format("(%.1f cycles)", oursTime * cyclesPerSecond), 18) << Padded(peerName, 36) << " "
+        << Padded(Time(peerTime), 10) << Format(" ratio %.2f  ", value) << Verdict(value, ratio.Goal) << "\n";
   }
 }

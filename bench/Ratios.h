@@ -18,6 +18,7 @@ struct TRatio {
   std::string Ours;
   std::string Peer;
   double Goal = 0;  // the largest ratio ours/peer aimed at; 0: none
+  bool PerIteration = false;  // whole operations set against each other, not items
 };
 
 class TBenchmarks {
