@@ -345,7 +345,7 @@ void TComboSet::SetBeforeFirst() {
   }
 }
 
-// ---- Stepping ---------------------------------------------------------------
+// Stepping: the successor rules are in the header, inline.
 
 // ---- Selection by rank --------------------------------------------------------
 
