@@ -252,13 +252,7 @@ void TComboSet::Configure(std::uint16_t r, std::uint16_t n, TComboKind kind) {
   ArrangementStep = ArrangementStepOfConfiguration();
   // The before-first states of ckLexPerms and ckLexPermsDesc are no
   // permutations: the free-value search takes their first step.
-  if (Kind == ckLexPerms) {
-    Step = TStep::LexPerm;
-  } else if (Kind == ckLexPermsDesc) {
-    Step = TStep::LexPermDesc;
-  } else {
-    Step = ArrangementStep;
-  }
+  Step = EntryStep();
 }
 
 TComboSet::TStep TComboSet::ArrangementStepOfConfiguration() const {
@@ -349,23 +343,6 @@ void TComboSet::SetBeforeFirst() {
 
 // ---- Selection by rank --------------------------------------------------------
 
-// A refused rank either leaves the set as it was (its step still holds) or
-// clears Selected, which stops the walk.
-bool TComboSet::SeekRank(std::int64_t rank) {
-  if (R > kMaxPositions) return false;
-  bool accepted = false;
-  switch (traitsOf(Kind).family) {
-    case Family::LexCombo: accepted = SeekLexCombo(rank); break;
-    case Family::LexPerm: accepted = SeekLexPerm(rank); break;
-    case Family::ColexCombo: accepted = SeekColexCombo(rank); break;
-    case Family::RepPerm: accepted = SeekRepPerm(rank); break;
-    case Family::RepCombo: accepted = SeekRepCombo(rank); break;
-    case Family::None: break;
-  }
-  if (accepted) StandOnArrangement();
-  return accepted;
-}
-
 // Only for accepted ranks: with those, Total - rank + 1 cannot overflow.
 std::int64_t TComboSet::AscendingRank(std::int64_t rank) const {
   return traitsOf(Kind).descending ? Total - rank + 1 : rank;
@@ -420,11 +397,13 @@ bool selectColexCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int6
   std::int32_t x = n;
   std::int32_t above = n + 1;
   for (std::int32_t k = r; k >= 1; --k) {
-    while (binomialOrZero(k, x) > t) --x;
+    // C(x, k): the ways to fill positions 1..k with values up to x.
+    std::int64_t below = binomialOrZero(k, x);
+    while (below > t) below = binomialOrZero(k, --x);
     if (x + 1 >= above) return false;
     s[k] = x + 1;
     above = x + 1;
-    t -= binomialOrZero(k, x);
+    t -= below;
   }
   return true;
 }
@@ -454,7 +433,7 @@ bool selectRepCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_
 
 }  // namespace
 
-bool TComboSet::SeekLexCombo(std::int64_t rank) {
+inline bool TComboSet::SeekLexCombo(std::int64_t rank) {
   if (!RankAccepted(rank)) {
     ClearSelected();
     return false;
@@ -467,7 +446,7 @@ bool TComboSet::SeekLexCombo(std::int64_t rank) {
   return selected;
 }
 
-bool TComboSet::SeekColexCombo(std::int64_t rank) {
+inline bool TComboSet::SeekColexCombo(std::int64_t rank) {
   if (!RankAccepted(rank)) {
     ClearSelected();
     return false;
@@ -480,7 +459,7 @@ bool TComboSet::SeekColexCombo(std::int64_t rank) {
   return selected;
 }
 
-bool TComboSet::SeekRepCombo(std::int64_t rank) {
+inline bool TComboSet::SeekRepCombo(std::int64_t rank) {
   if (!RankAccepted(rank)) {
     ClearSelected();
     return false;
@@ -511,7 +490,7 @@ void mixedRadixDigits(Unsigned t, std::int32_t r, std::int32_t n, std::int32_t* 
 // taken from the right with one division each; position i takes the
 // (digit + 1)-th smallest value not yet placed. An accepted rank has r of at
 // most 20 (more positions count 2^63 or more) and an exact count.
-bool TComboSet::SeekLexPerm(std::int64_t rank) {
+inline bool TComboSet::SeekLexPerm(std::int64_t rank) {
   if (!RankAccepted(rank)) return false;
   const std::int32_t r = R;
   const std::int32_t n = N;
@@ -541,7 +520,7 @@ bool TComboSet::SeekLexPerm(std::int64_t rank) {
 // count is exact, so an accepted rank has r digits; above, where the count
 // may be a few units high, a rank beyond the exact power is refused. Used and
 // the slots outside positions 1..r hold 0 in these kinds already.
-bool TComboSet::SeekRepPerm(std::int64_t rank) {
+inline bool TComboSet::SeekRepPerm(std::int64_t rank) {
   if (!RankAccepted(rank)) return false;
   const std::int32_t r = R;
   const std::int32_t n = N;
@@ -553,4 +532,21 @@ bool TComboSet::SeekRepPerm(std::int64_t rank) {
   }
   Selected[1] = static_cast<std::int32_t>(t + 1);
   return true;
+}
+
+// A refused rank either leaves the set as it was (its step still holds) or
+// clears Selected, which stops the walk.
+bool TComboSet::SeekRank(std::int64_t rank) {
+  if (R > kMaxPositions) return false;
+  bool accepted = false;
+  switch (traitsOf(Kind).family) {
+    case Family::LexCombo: accepted = SeekLexCombo(rank); break;
+    case Family::LexPerm: accepted = SeekLexPerm(rank); break;
+    case Family::ColexCombo: accepted = SeekColexCombo(rank); break;
+    case Family::RepPerm: accepted = SeekRepPerm(rank); break;
+    case Family::RepCombo: accepted = SeekRepCombo(rank); break;
+    case Family::None: break;
+  }
+  if (accepted) Step = EntryStep();
+  return accepted;
 }

@@ -122,6 +122,14 @@ private:
   // The rule of this configuration on an arrangement, chosen by Configure.
   TStep ArrangementStep = TStep::Stopped;
   TStep ArrangementStepOfConfiguration() const;
+  // The rule that starts a walk, from the before-first state or from a rank
+  // just selected: for ckLexPerms and ckLexPermsDesc the free-value search,
+  // which sets up the full-permutation step's table on its way.
+  TStep EntryStep() const {
+    if (Kind == ckLexPerms) return TStep::LexPerm;
+    if (Kind == ckLexPermsDesc) return TStep::LexPermDesc;
+    return ArrangementStep;
+  }
   void StandOnArrangement() {
     Step = ArrangementStep;
     if (Step == TStep::FullLexPerm || Step == TStep::FullLexPermDesc) TrackLastThree(R);
