@@ -397,13 +397,11 @@ bool selectColexCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int6
   std::int32_t x = n;
   std::int32_t above = n + 1;
   for (std::int32_t k = r; k >= 1; --k) {
-    // C(x, k): the ways to fill positions 1..k with values up to x.
-    std::int64_t below = binomialOrZero(k, x);
-    while (below > t) below = binomialOrZero(k, --x);
+    while (binomialOrZero(k, x) > t) --x;
     if (x + 1 >= above) return false;
     s[k] = x + 1;
     above = x + 1;
-    t -= below;
+    t -= binomialOrZero(k, x);
   }
   return true;
 }
