@@ -83,7 +83,7 @@ constexpr auto kExponentsBelowTwoTo53 = [] {
 
 // n to the power r where it lies below 2^53, with n and r as a configured set
 // holds them (1 <= n <= 100, 0 <= r <= 100); kOutOfRange elsewhere. There the
-// specified logarithm and exponential give exactly this value.
+// extended-precision logarithm and exponential give exactly this value.
 std::int64_t powerBelowTwoTo53(std::int64_t n, std::int32_t r) {
   if (n < 1 || n > kMaxIndexedValues || r < 0 || r > kExponentsBelowTwoTo53[n]) return kOutOfRange;
   std::uint64_t power = 1;
@@ -124,7 +124,7 @@ constexpr std::int64_t kFactorials[21] = {
 
 // ---- Counting -------------------------------------------------------------
 
-// The specified product: C(n, r) in extended precision, -1 from 2^63 on.
+// The product of the count: C(n, r) in extended precision, -1 from 2^63 on.
 // Out of line, so that the table lookups around it stay small enough to inline.
 [[gnu::noinline]] static std::int64_t extendedBinomial(std::int32_t r, std::int32_t n) {
   const std::int64_t wideN = n;
@@ -356,7 +356,7 @@ std::int64_t TComboSet::AscendingRank(std::int64_t rank) const {
 // has to clear Selected (whose slots above R hold 0 already).
 //
 // Each selection takes its counts from a function: the Pascal table where
-// the whole configuration lies inside it, the specified computation beyond.
+// the whole configuration lies inside it, the extended-precision one beyond.
 // Both give the same counts there (the table's entries above the diagonal are
 // the 0 of BinomialOrZero), so the common case is the table's.
 

@@ -1,7 +1,7 @@
 // The engine reads binomials from a Pascal table and powers below 2^53 from
-// integer arithmetic, where the specified extended-precision computations
+// integer arithmetic, where the extended-precision computations of the counts
 // give exactly those values. These tests prove that over the whole domain of
-// each shortcut, against the specified computations written out here.
+// each shortcut, against those computations written out here.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 namespace {
 
 // C(n, r) as the product in extended precision, rounded by adding 0.5.
-std::int64_t specifiedBinomial(std::int32_t r, std::int32_t n) {
+std::int64_t productBinomial(std::int32_t r, std::int32_t n) {
   if (n <= r) return 1;
   std::int64_t k = r;
   if (2 * k > n) k = n - r;
@@ -32,18 +32,18 @@ std::int64_t specifiedBinomial(std::int32_t r, std::int32_t n) {
 }
 
 // n to the power r through the extended-precision logarithm and exponential.
-std::int64_t specifiedPower(std::int32_t r, std::int32_t n) {
+std::int64_t logExpPower(std::int32_t r, std::int32_t n) {
   const long double x = static_cast<long double>(r) * std::log(static_cast<long double>(n));
   return static_cast<std::int64_t>(std::exp(x) + 0.5L);
 }
 
 constexpr std::int64_t kTwoTo53 = std::int64_t{1} << 53;
 
-TEST(PascalTable, IsTheSpecifiedProductOverItsWholeDomain) {
+TEST(PascalTable, IsTheExtendedPrecisionProductOverItsWholeDomain) {
   const auto& table = exact_binomials::kPascal;
   for (std::int32_t n = 0; n < exact_binomials::kRows; ++n) {
     for (std::int32_t r = 0; r < n; ++r) {
-      ASSERT_EQ(table.Row[n][r], specifiedBinomial(r, n)) << "C(" << n << ", " << r << ")";
+      ASSERT_EQ(table.Row[n][r], productBinomial(r, n)) << "C(" << n << ", " << r << ")";
       ASSERT_EQ(TComboSet::Binomial(r, n), table.Row[n][r]) << "C(" << n << ", " << r << ")";
     }
     // Above the diagonal the table holds 0; on and above it the product's
@@ -57,22 +57,22 @@ TEST(PascalTable, IsTheSpecifiedProductOverItsWholeDomain) {
 }
 
 // Just past the table the engine computes the product itself.
-TEST(PascalTable, RowsBeyondItAreTheSpecifiedProduct) {
+TEST(PascalTable, RowsBeyondItAreTheExtendedPrecisionProduct) {
   for (std::int32_t n = exact_binomials::kRows; n < exact_binomials::kRows + 4; ++n) {
-    for (std::int32_t r = 0; r < n && specifiedBinomial(r, n) < (std::int64_t{1} << 61); ++r) {
-      ASSERT_EQ(TComboSet::Binomial(r, n), specifiedBinomial(r, n)) << "C(" << n << ", " << r << ")";
+    for (std::int32_t r = 0; r < n && productBinomial(r, n) < (std::int64_t{1} << 61); ++r) {
+      ASSERT_EQ(TComboSet::Binomial(r, n), productBinomial(r, n)) << "C(" << n << ", " << r << ")";
     }
   }
 }
 
 // Every power a configured set can ask for (n of 1 to 100, r of 0 to 100)
 // that lies below 2^53.
-TEST(PowersBelowTwoTo53, AreTheSpecifiedLogarithmAndExponential) {
+TEST(PowersBelowTwoTo53, AreTheExtendedPrecisionLogarithmAndExponential) {
   int checked = 0;
   for (std::int32_t n = 1; n <= 100; ++n) {
     std::int64_t power = 1;
     for (std::int32_t r = 0; r <= 100 && power < kTwoTo53; ++r) {
-      ASSERT_EQ(specifiedPower(r, n), power) << n << " to the power " << r;
+      ASSERT_EQ(logExpPower(r, n), power) << n << " to the power " << r;
       ASSERT_EQ(TComboSet::RepPermCount(r, n), power) << n << " to the power " << r;
       ASSERT_EQ(TComboSet::CountFor(r, n, ckRepPerms), power) << n << " to the power " << r;
       ++checked;
