@@ -9,7 +9,7 @@ namespace exact_binomials {
 
 inline constexpr std::int32_t kRows = 65;
 
-struct TPascalTriangle {
+struct alignas(64) TPascalTriangle {
   std::int64_t Row[kRows][kRows] = {};
 };
 

@@ -238,6 +238,7 @@ void TComboSet::Configure(std::uint16_t r, std::uint16_t n, TComboKind kind) {
   Kind = kind;
   ClearArrays();
   ArrangementStep = TStep::Stopped;
+  InlineSeek = TSeek::OutOfLine;
   if (R > kMaxPositions) {
     Total = 0;
     Stop();
@@ -250,6 +251,7 @@ void TComboSet::Configure(std::uint16_t r, std::uint16_t n, TComboKind kind) {
     return;
   }
   ArrangementStep = ArrangementStepOfConfiguration();
+  InlineSeek = InlineSeekOfConfiguration();
   // The before-first states of ckLexPerms and ckLexPermsDesc are no
   // permutations: the free-value search takes their first step.
   Step = EntryStep();
@@ -271,6 +273,19 @@ TComboSet::TStep TComboSet::ArrangementStepOfConfiguration() const {
     case ckRepCombos2: return TStep::RepCombo;
     case ckRepCombosDesc: return TStep::RepComboDesc;
     default: return TStep::Stopped;
+  }
+}
+
+TComboSet::TSeek TComboSet::InlineSeekOfConfiguration() const {
+  const bool combinationsInTable = N < exact_binomials::kRows;
+  switch (Kind) {
+    case ckLexCombos: return combinationsInTable ? TSeek::LexCombo : TSeek::OutOfLine;
+    case ckLexCombosDesc: return combinationsInTable ? TSeek::LexComboDesc : TSeek::OutOfLine;
+    case ckColexCombos: return combinationsInTable ? TSeek::ColexCombo : TSeek::OutOfLine;
+    case ckColexCombosDesc: return combinationsInTable ? TSeek::ColexComboDesc : TSeek::OutOfLine;
+    case ckLexPerms: return TSeek::LexPerm;
+    case ckLexPermsDesc: return TSeek::LexPermDesc;
+    default: return TSeek::OutOfLine;
   }
 }
 
@@ -343,71 +358,44 @@ void TComboSet::SetBeforeFirst() {
 
 // ---- Selection by rank --------------------------------------------------------
 
-// Only for accepted ranks: with those, Total - rank + 1 cannot overflow.
-std::int64_t TComboSet::AscendingRank(std::int64_t rank) const {
-  return traitsOf(Kind).descending ? Total - rank + 1 : rank;
-}
-
-// Where a rounded binomial is one off the truth, as the count or as a partial
-// count, an extreme rank's digits would run past n (or repeat a value); the
-// selections below refuse such a rank instead of looping or mis-selecting.
-//
 // An accepted rank writes slot 0 and every position, so only a refused one
 // has to clear Selected (whose slots above R hold 0 already).
 //
-// Each selection takes its counts from a function: the Pascal table where
-// the whole configuration lies inside it, the extended-precision one beyond.
-// Both give the same counts there (the table's entries above the diagonal are
-// the 0 of BinomialOrZero), so the common case is the table's.
+// The combination kinds select their accepted ranks inline, in the header,
+// where n lies inside the Pascal table; they come here for the rest, with the
+// extended-precision counts. The multiset kinds choose their counts here.
+
+inline bool TComboSet::SeekLexCombo(std::int64_t rank) {
+  if (!RankAccepted(rank)) {
+    ClearSelected();
+    return false;
+  }
+  Selected[0] = 0;
+  const bool selected = SelectLexCombo(Selected, R, N, AscendingRank(rank, traitsOf(Kind).descending), BinomialOrZero);
+  if (!selected) ClearSelected();
+  return selected;
+}
+
+inline bool TComboSet::SeekColexCombo(std::int64_t rank) {
+  if (!RankAccepted(rank)) {
+    ClearSelected();
+    return false;
+  }
+  Selected[0] = 0;
+  const std::int64_t t = AscendingRank(rank, traitsOf(Kind).descending) - 1;
+  const bool selected = SelectColexCombo(Selected, R, N, t, BinomialOrZero);
+  if (!selected) ClearSelected();
+  return selected;
+}
 
 namespace {
-
-std::int64_t tableBinomialOrZero(std::int32_t r, std::int32_t n) { return exact_binomials::kPascal.Row[n][r]; }
 
 std::int64_t tableRepComboCount(std::int32_t r, std::int32_t n) {
   return exact_binomials::kPascal.Row[n + r - 1][r];
 }
 
-// Lexicographic combinations: the 1-based rank t; false where a miscount
-// would run past n. Slot 0 holds 0, the left neighbour of position 1.
-template <class Count>
-bool selectLexCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t t, Count binomialOrZero) {
-  std::int64_t left = t;  // t less the combinations passed over
-  std::int32_t c = 0;
-  for (std::int32_t i = 1; i < r; ++i) {
-    const std::int32_t lastValue = n - r + i;
-    ++c;
-    for (;;) {
-      const std::int64_t withValue = binomialOrZero(r - i, n - c);
-      if (withValue >= left) break;
-      left -= withValue;
-      if (++c > lastValue) return false;
-    }
-    s[i] = c;
-  }
-  // Position r - 1 weighed its values with C(n - c, 1) = n - c, which is exact,
-  // so this stays within n.
-  s[r] = c + static_cast<std::int32_t>(left);
-  return true;
-}
-
-// Co-lexicographic combinations: the 0-based rank t.
-template <class Count>
-bool selectColexCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t t, Count binomialOrZero) {
-  std::int32_t x = n;
-  std::int32_t above = n + 1;
-  for (std::int32_t k = r; k >= 1; --k) {
-    while (binomialOrZero(k, x) > t) --x;
-    if (x + 1 >= above) return false;
-    s[k] = x + 1;
-    above = x + 1;
-    t -= binomialOrZero(k, x);
-  }
-  return true;
-}
-
-// Non-decreasing sequences: the 1-based rank x. Slot 0 takes 1, the lower
-// bound of position 1.
+// Non-decreasing sequences: the 1-based rank x, with the same refusal as the
+// combination kinds' rules. Slot 0 takes 1, the lower bound of position 1.
 template <class Count>
 bool selectRepCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t x, Count repComboCount) {
   std::int32_t m = n;
@@ -431,87 +419,22 @@ bool selectRepCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_
 
 }  // namespace
 
-inline bool TComboSet::SeekLexCombo(std::int64_t rank) {
-  if (!RankAccepted(rank)) {
-    ClearSelected();
-    return false;
-  }
-  Selected[0] = 0;
-  const std::int64_t t = AscendingRank(rank);
-  const bool selected = N < exact_binomials::kRows ? selectLexCombo(Selected, R, N, t, tableBinomialOrZero)
-                                                   : selectLexCombo(Selected, R, N, t, BinomialOrZero);
-  if (!selected) ClearSelected();
-  return selected;
-}
-
-inline bool TComboSet::SeekColexCombo(std::int64_t rank) {
-  if (!RankAccepted(rank)) {
-    ClearSelected();
-    return false;
-  }
-  Selected[0] = 0;
-  const std::int64_t t = AscendingRank(rank) - 1;
-  const bool selected = N < exact_binomials::kRows ? selectColexCombo(Selected, R, N, t, tableBinomialOrZero)
-                                                   : selectColexCombo(Selected, R, N, t, BinomialOrZero);
-  if (!selected) ClearSelected();
-  return selected;
-}
-
 inline bool TComboSet::SeekRepCombo(std::int64_t rank) {
   if (!RankAccepted(rank)) {
     ClearSelected();
     return false;
   }
-  const std::int64_t x = AscendingRank(rank);
+  const std::int64_t x = AscendingRank(rank, traitsOf(Kind).descending);
   const bool selected = N + R - 1 < exact_binomials::kRows ? selectRepCombo(Selected, R, N, x, tableRepComboCount)
                                                             : selectRepCombo(Selected, R, N, x, RepComboCount);
   if (!selected) ClearSelected();
   return selected;
 }
 
-namespace {
-
-// The digits of t in the mixed radix n, n - 1, ..., n - r + 1, from the
-// right, one division each: in 32 bits where t fits, which divides faster.
-template <class Unsigned>
-void mixedRadixDigits(Unsigned t, std::int32_t r, std::int32_t n, std::int32_t* digits) {
-  for (std::int32_t i = r; i >= 1; --i) {
-    const auto radix = static_cast<Unsigned>(n - i + 1);
-    digits[i - 1] = static_cast<std::int32_t>(t % radix);
-    t /= radix;
-  }
-}
-
-}  // namespace
-
-// The digits of the 0-based rank in the mixed radix n, n - 1, ..., n - r + 1,
-// taken from the right with one division each; position i takes the
-// (digit + 1)-th smallest value not yet placed. An accepted rank has r of at
-// most 20 (more positions count 2^63 or more) and an exact count.
+// The permutation kinds select their accepted ranks inline, in the header.
 inline bool TComboSet::SeekLexPerm(std::int64_t rank) {
   if (!RankAccepted(rank)) return false;
-  const std::int32_t r = R;
-  const std::int32_t n = N;
-  std::int64_t t = AscendingRank(rank) - 1;
-  std::int32_t digits[20];
-  if (t <= UINT32_MAX) {
-    mixedRadixDigits(static_cast<std::uint32_t>(t), r, n, digits);
-  } else {
-    mixedRadixDigits(static_cast<std::uint64_t>(t), r, n, digits);
-  }
-  std::int32_t unplaced[kMaxIndexedValues];
-  for (std::int32_t v = 1; v <= n; ++v) unplaced[v - 1] = v;
-  for (std::int32_t v = 0; v <= n; ++v) Used[v] = 0;
-  std::int32_t left = n;
-  for (std::int32_t i = 1; i <= r; ++i) {
-    const std::int32_t q = digits[i - 1];
-    const std::int32_t v = unplaced[q];
-    for (std::int32_t k = q + 1; k < left; ++k) unplaced[k - 1] = unplaced[k];
-    --left;
-    Used[v] = 1;
-    Selected[i] = v;
-  }
-  return true;
+  return SelectLexPerm(AscendingRank(rank, traitsOf(Kind).descending) - 1);
 }
 
 // The digits of the 0-based rank in base n, from the right. Below 2^53 the
@@ -522,7 +445,7 @@ inline bool TComboSet::SeekRepPerm(std::int64_t rank) {
   if (!RankAccepted(rank)) return false;
   const std::int32_t r = R;
   const std::int32_t n = N;
-  std::int64_t t = AscendingRank(rank) - 1;
+  std::int64_t t = AscendingRank(rank, traitsOf(Kind).descending) - 1;
   if (Total >= kTwoTo53 && t >= exactPower(n, r)) return false;
   for (std::int32_t i = r; i >= 2; --i) {
     Selected[i] = static_cast<std::int32_t>(t % n + 1);
@@ -534,7 +457,7 @@ inline bool TComboSet::SeekRepPerm(std::int64_t rank) {
 
 // A refused rank either leaves the set as it was (its step still holds) or
 // clears Selected, which stops the walk.
-bool TComboSet::SeekRank(std::int64_t rank) {
+bool TComboSet::SeekRankOutOfLine(std::int64_t rank) {
   if (R > kMaxPositions) return false;
   bool accepted = false;
   switch (traitsOf(Kind).family) {

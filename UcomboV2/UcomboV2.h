@@ -27,6 +27,8 @@
 // Only Selected[0..R] and Used[0..N] are ever written after Configure has
 // cleared both arrays, so clearing those slots clears the whole arrays.
 
+#include "UcomboV2/ExactBinomials.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -83,7 +85,40 @@ public:
     if (!moved) Stop();
     return moved;
   }
-  bool SeekRank(std::int64_t rank);
+  // Inline for its common case, an accepted rank of a combination kind whose
+  // counts lie inside the exact Pascal table or of a permutation kind, so
+  // that a caller pays no call there; every other case runs out of line.
+  [[gnu::always_inline]] bool SeekRank(std::int64_t rank) {
+    if (InlineSeek == TSeek::OutOfLine || rank < 1 || rank > Total) return SeekRankOutOfLine(rank);
+    std::int32_t* const s = Selected;
+    const std::int32_t r = R;
+    const std::int32_t n = N;
+    bool selected = false;
+    switch (InlineSeek) {
+      case TSeek::LexCombo:
+      case TSeek::LexComboDesc:
+        s[0] = 0;
+        selected = SelectLexCombo(s, r, n, AscendingRank(rank, InlineSeek == TSeek::LexComboDesc), TableBinomialOrZero);
+        break;
+      case TSeek::ColexCombo:
+      case TSeek::ColexComboDesc:
+        s[0] = 0;
+        selected =
+            SelectColexCombo(s, r, n, AscendingRank(rank, InlineSeek == TSeek::ColexComboDesc) - 1, TableBinomialOrZero);
+        break;
+      case TSeek::LexPerm:
+      case TSeek::LexPermDesc:
+        selected = SelectLexPerm(AscendingRank(rank, InlineSeek == TSeek::LexPermDesc) - 1);
+        break;
+      default: __builtin_unreachable();  // OutOfLine went out of line above
+    }
+    if (!selected) {
+      ClearSelected();
+      return false;
+    }
+    Step = EntryStep();
+    return true;
+  }
 
   static std::int64_t Binomial(std::int32_t r, std::int32_t n);
   static std::int64_t BinomialOrZero(std::int32_t r, std::int32_t n);
@@ -142,7 +177,25 @@ private:
   // RankIsValid for the stored configuration: its fresh count is Total, and
   // Configure has clamped R to N where repetition is not allowed.
   bool RankAccepted(std::int64_t rank) const { return rank >= 1 && rank <= Total && R >= 1 && N >= 1; }
-  std::int64_t AscendingRank(std::int64_t rank) const;
+  // Only for accepted ranks: with those, Total - rank + 1 cannot overflow.
+  std::int64_t AscendingRank(std::int64_t rank, bool descending) const { return descending ? Total - rank + 1 : rank; }
+
+  // The selection SeekRank runs inline, chosen by Configure: a combination
+  // kind whose counts all lie inside the Pascal table, or a permutation kind;
+  // OutOfLine for every other kind, configuration and a set without
+  // arrangements.
+  enum class TSeek : std::uint8_t {
+    OutOfLine,
+    LexCombo,
+    LexComboDesc,
+    ColexCombo,
+    ColexComboDesc,
+    LexPerm,
+    LexPermDesc,
+  };
+  TSeek InlineSeek = TSeek::OutOfLine;
+  TSeek InlineSeekOfConfiguration() const;
+  bool SeekRankOutOfLine(std::int64_t rank);
 
   // The successor rules, one per kind (ckRepPerms2 and ckRepCombos2 share
   // those of ckRepPerms and ckRepCombos), on the configuration's r and n.
@@ -456,4 +509,96 @@ private:
   bool SeekColexCombo(std::int64_t rank);
   bool SeekRepPerm(std::int64_t rank);
   bool SeekRepCombo(std::int64_t rank);
+
+  // The selection rules of the combination kinds, each taking its counts
+  // from a function: the Pascal table inline, the
+  // extended-precision counts out of line. Both give the same counts where
+  // the table reaches (its entries above the diagonal are the 0 of
+  // BinomialOrZero).
+  //
+  // Where a rounded binomial is one off the truth, as the count or as a
+  // partial count, an extreme rank's digits would run past n (or repeat a
+  // value); the rules refuse such a rank (return false) instead of looping or
+  // mis-selecting.
+  static std::int64_t TableBinomialOrZero(std::int32_t r, std::int32_t n) { return exact_binomials::kPascal.Row[n][r]; }
+
+  // Lexicographic combinations: the 1-based rank t. Slot 0 holds 0, the left
+  // neighbour of position 1.
+  template <class Count>
+  [[gnu::always_inline]] static bool SelectLexCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t t,
+                                                    Count binomialOrZero) {
+    std::int64_t left = t;  // t less the combinations passed over
+    std::int32_t c = 0;
+    for (std::int32_t i = 1; i < r; ++i) {
+      const std::int32_t lastValue = n - r + i;
+      ++c;
+      for (;;) {
+        const std::int64_t withValue = binomialOrZero(r - i, n - c);
+        if (withValue >= left) break;
+        left -= withValue;
+        if (++c > lastValue) return false;
+      }
+      s[i] = c;
+    }
+    // Position r - 1 weighed its values with C(n - c, 1) = n - c, which is
+    // exact, so this stays within n.
+    s[r] = c + static_cast<std::int32_t>(left);
+    return true;
+  }
+
+  // Co-lexicographic combinations: the 0-based rank t.
+  template <class Count>
+  [[gnu::always_inline]] static bool SelectColexCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t t,
+                                                      Count binomialOrZero) {
+    std::int32_t x = n;
+    std::int32_t above = n + 1;
+    for (std::int32_t k = r; k >= 1; --k) {
+      while (binomialOrZero(k, x) > t) --x;
+      if (x + 1 >= above) return false;
+      s[k] = x + 1;
+      above = x + 1;
+      t -= binomialOrZero(k, x);
+    }
+    return true;
+  }
+
+  // The digits of t in the mixed radix n, n - 1, ..., n - r + 1, from the
+  // right, one division each: in 32 bits where t fits, which divides faster.
+  template <class Unsigned>
+  [[gnu::always_inline]] static void MixedRadixDigits(Unsigned t, std::int32_t r, std::int32_t n,
+                                                      std::int32_t* digits) {
+    for (std::int32_t i = r; i >= 1; --i) {
+      const auto radix = static_cast<Unsigned>(n - i + 1);
+      digits[i - 1] = static_cast<std::int32_t>(t % radix);
+      t /= radix;
+    }
+  }
+
+  // Permutations: the digits of the 0-based rank t in the mixed radix n,
+  // n - 1, ..., n - r + 1; position i takes the (digit + 1)-th smallest value
+  // not yet placed. Only for accepted ranks: those have r of at most 20 (more
+  // positions count 2^63 or more) and an exact count, so none is refused.
+  [[gnu::always_inline]] bool SelectLexPerm(std::int64_t t) {
+    const std::int32_t r = R;
+    const std::int32_t n = N;
+    std::int32_t digits[20];
+    if (t <= UINT32_MAX) {
+      MixedRadixDigits(static_cast<std::uint32_t>(t), r, n, digits);
+    } else {
+      MixedRadixDigits(static_cast<std::uint64_t>(t), r, n, digits);
+    }
+    std::int32_t unplaced[100];  // these kinds keep n at most 100
+    for (std::int32_t v = 1; v <= n; ++v) unplaced[v - 1] = v;
+    for (std::int32_t v = 0; v <= n; ++v) Used[v] = 0;
+    std::int32_t left = n;
+    for (std::int32_t i = 1; i <= r; ++i) {
+      const std::int32_t q = digits[i - 1];
+      const std::int32_t v = unplaced[q];
+      for (std::int32_t k = q + 1; k < left; ++k) unplaced[k - 1] = unplaced[k];
+      --left;
+      Used[v] = 1;
+      Selected[i] = v;
+    }
+    return true;
+  }
 };

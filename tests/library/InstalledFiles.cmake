@@ -1,4 +1,4 @@
-# The engine's component installs exactly its header, its static library, its
+# The engine's component installs exactly its headers, its static library, its
 # CMake package and its pkg-config file (nothing of the game), and none of
 # its text files points back into the source or the build tree.
 include(${CMAKE_CURRENT_LIST_DIR}/ConsumerSteps.cmake)
@@ -11,6 +11,7 @@ else()
 endif()
 set(package ${LIBDIR}/cmake/UcomboV2)
 set(expected
+  ${INCLUDEDIR}/UcomboV2/ExactBinomials.h
   ${INCLUDEDIR}/UcomboV2/UcomboV2.h
   ${LIBDIR}/libUcomboV2.a
   ${package}/UcomboV2Config.cmake
@@ -25,11 +26,13 @@ if(NOT installed STREQUAL expected)
   message(FATAL_ERROR "Installed:\n  ${installed}\nexpected:\n  ${expected}")
 endif()
 
-file(READ "${SOURCE_DIR}/UcomboV2/UcomboV2.h" source_header)
-file(READ "${PREFIX}/${INCLUDEDIR}/UcomboV2/UcomboV2.h" installed_header)
-if(NOT installed_header STREQUAL source_header)
-  message(FATAL_ERROR "The installed header differs from UcomboV2/UcomboV2.h")
-endif()
+foreach(header IN ITEMS UcomboV2.h ExactBinomials.h)
+  file(READ "${SOURCE_DIR}/UcomboV2/${header}" source_header)
+  file(READ "${PREFIX}/${INCLUDEDIR}/UcomboV2/${header}" installed_header)
+  if(NOT installed_header STREQUAL source_header)
+    message(FATAL_ERROR "The installed header differs from UcomboV2/${header}")
+  endif()
+endforeach()
 
 foreach(file IN LISTS installed)
   if(file MATCHES "\\.(cmake|pc)$")
