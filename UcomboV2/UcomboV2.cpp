@@ -7,8 +7,8 @@
 #include <limits>
 #include <utility>
 
-// The specified counts are computed in extended precision, round to nearest;
-// every rounded count and refused rank depends on that significand.
+// The counts are computed in extended precision, round to nearest; every
+// rounded count and refused rank depends on that 64-bit significand.
 static_assert(std::numeric_limits<long double>::digits == 64, "long double must have a 64-bit significand");
 
 namespace {
