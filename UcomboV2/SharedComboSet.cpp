@@ -1,6 +1,6 @@
-#include "UcomboV2/SharedComboSet.h"
+#include "SharedComboSet.h"
 
-#include "platform/Random.h"
+#include "Random.h"
 
 // Runs when this unit initialises, before the window's unit and main().
 TComboSet* SharedComboSet = [] {

@@ -1,6 +1,6 @@
-#include "UcomboV2/UcomboV2.h"
+#include "UcomboV2.h"
 
-#include "UcomboV2/ExactBinomials.h"
+#include "ExactBinomials.h"
 
 #include <array>
 #include <cmath>

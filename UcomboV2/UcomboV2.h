@@ -27,7 +27,7 @@
 // Only Selected[0..R] and Used[0..N] are ever written after Configure has
 // cleared both arrays, so clearing those slots clears the whole arrays.
 
-#include "UcomboV2/ExactBinomials.h"
+#include "ExactBinomials.h"
 
 #include <algorithm>
 #include <cstdint>

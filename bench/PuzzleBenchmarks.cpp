@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "PuzzleSetup.h"
-#include "Ratios.h"
+#include "CandidateCheck.h"
+#include "Generator.h"
 #include "peers/PairLanes.h"
-#include "platform/Random.h"
-#include "puzzle/CandidateCheck.h"
-#include "puzzle/Generator.h"
-#include "puzzle/Solver.h"
+#include "PuzzleSetup.h"
+#include "Random.h"
+#include "Ratios.h"
+#include "Solver.h"
 
 namespace {
 

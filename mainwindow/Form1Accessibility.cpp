@@ -6,9 +6,9 @@
 #include <QAccessible>
 #include <QPushButton>
 
+#include "Memo.h"
+#include "StringGrid.h"
 #include "U_Brovik7.h"
-#include "platform/Memo.h"
-#include "platform/StringGrid.h"
 
 namespace {
 

@@ -18,14 +18,14 @@
 #include <QPushButton>
 #include <array>
 
-#include "HelpText.h"
 #include "FooterLink.h"
+#include "HelpText.h"
+#include "Memo.h"
 #include "ProgramIcon.h"
+#include "ReadableColour.h"
+#include "StaticText.h"
+#include "StringGrid.h"
 #include "U_Brovik7.h"
-#include "platform/Memo.h"
-#include "platform/ReadableColour.h"
-#include "platform/StaticText.h"
-#include "platform/StringGrid.h"
 
 namespace {
 

@@ -6,20 +6,20 @@
 #include <string_view>
 
 #include "BuildVariant.h"
+#include "CandidateCheck.h"
+#include "Canvas.h"
 #include "FooterLink.h"
-#include "UcomboV2/SharedComboSet.h"
-#include "platform/Canvas.h"
-#include "platform/Memo.h"
-#include "platform/MessageBox.h"
-#include "platform/Random.h"
-#include "platform/ScreenPlacement.h"
-#include "platform/StringGrid.h"
-#include "platform/TickCounter.h"
-#include "platform/WebAddress.h"
-#include "puzzle/CandidateCheck.h"
-#include "puzzle/Generator.h"
-#include "puzzle/LoadPuzzle.h"
-#include "puzzle/Solver.h"
+#include "Generator.h"
+#include "LoadPuzzle.h"
+#include "Memo.h"
+#include "MessageBox.h"
+#include "Random.h"
+#include "ScreenPlacement.h"
+#include "SharedComboSet.h"
+#include "Solver.h"
+#include "StringGrid.h"
+#include "TickCounter.h"
+#include "WebAddress.h"
 
 namespace {
 

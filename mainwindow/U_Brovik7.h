@@ -8,9 +8,9 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "puzzle/BlockLetters.h"
-#include "puzzle/PairRule.h"
-#include "puzzle/PuzzleBoard.h"
+#include "BlockLetters.h"
+#include "PairRule.h"
+#include "PuzzleBoard.h"
 
 class QGroupBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "puzzle/BuiltInPuzzle.h"
+#include "BuiltInPuzzle.h"
 
 std::int32_t InOrderCounts[StackCount] = {InitialInOrderCounts[0], InitialInOrderCounts[1], InitialInOrderCounts[2],
                                           InitialInOrderCounts[3]};

@@ -3,7 +3,7 @@
 // on show. The counts start as the built-in puzzle's; Create overwrites them.
 #include <cstdint>
 
-#include "puzzle/BlockLetters.h"
+#include "BlockLetters.h"
 
 // Characters 6c to 6c + 5 are stack c, top to bottom.
 inline constexpr char InitialStacks[] = "AEFDCBDCFAEBCFDEBAACEDBF";

@@ -1,4 +1,4 @@
-#include "puzzle/CandidateCheck.h"
+#include "CandidateCheck.h"
 
 bool CheckCandidate(const TPairRules& rules, const TCandidate& candidate, bool showTallies, TTallies& tallies) {
   tallies = {};

@@ -1,9 +1,9 @@
 #pragma once
 // Whether a candidate stack fits the puzzle: every one of the eight tallies of
 // its adjacent pairs against the rules must equal its rule's target.
-#include "puzzle/BlockLetters.h"
-#include "puzzle/PairRule.h"
-#include "puzzle/PuzzleBoard.h"
+#include "BlockLetters.h"
+#include "PairRule.h"
+#include "PuzzleBoard.h"
 
 // Tallies[column][orientation].
 using TTallies = std::array<std::array<std::int32_t, 2>, StackCount>;

@@ -1,9 +1,9 @@
-#include "puzzle/Generator.h"
+#include "Generator.h"
 
-#include "platform/Random.h"
-#include "puzzle/BuiltInPuzzle.h"
-#include "puzzle/ShowTargets.h"
-#include "puzzle/Solver.h"
+#include "BuiltInPuzzle.h"
+#include "Random.h"
+#include "ShowTargets.h"
+#include "Solver.h"
 
 namespace {
 

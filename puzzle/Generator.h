@@ -1,9 +1,9 @@
 #pragma once
 // Create: draws a hidden solution and four clue stacks at random, derives the
 // targets from them, and repeats until exactly one order fits.
-#include "UcomboV2/UcomboV2.h"
-#include "puzzle/PairRule.h"
-#include "puzzle/PuzzleBoard.h"
+#include "PairRule.h"
+#include "PuzzleBoard.h"
+#include "UcomboV2.h"
 
 // Empties the entry column, draws attempts until the solver counts one
 // solution and rebuilds the rules. Draws come from platform::RandomBelow. The

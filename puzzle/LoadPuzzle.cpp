@@ -1,7 +1,7 @@
-#include "puzzle/LoadPuzzle.h"
+#include "LoadPuzzle.h"
 
-#include "puzzle/BuiltInPuzzle.h"
-#include "puzzle/ShowTargets.h"
+#include "BuiltInPuzzle.h"
+#include "ShowTargets.h"
 
 void LoadBuiltInPuzzle(TPairRules& rules, TPuzzleBoard& board) {
   for (int c = 0; c < StackCount; ++c) {

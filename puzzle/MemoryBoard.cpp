@@ -1,4 +1,4 @@
-#include "puzzle/MemoryBoard.h"
+#include "MemoryBoard.h"
 
 char TMemoryBoard::StackCell(int column, int row) const { return Stacks[column][row][0]; }
 

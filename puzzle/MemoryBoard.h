@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/PuzzleBoard.h"
+#include "PuzzleBoard.h"
 
 class TMemoryBoard final : public TPuzzleBoard {
 public:

@@ -1,6 +1,6 @@
-#include "puzzle/PairRule.h"
+#include "PairRule.h"
 
-#include "puzzle/BuiltInPuzzle.h"
+#include "BuiltInPuzzle.h"
 
 void BuildPairRules(TPairRules& rules, const TPuzzleBoard& board) {
   rules.clear();

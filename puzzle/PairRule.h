@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "puzzle/BlockLetters.h"
-#include "puzzle/PuzzleBoard.h"
+#include "BlockLetters.h"
+#include "PuzzleBoard.h"
 
 struct TPairRule {
   std::int32_t Target;

@@ -1,4 +1,4 @@
-#include "puzzle/PairTable.h"
+#include "PairTable.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <array>
 #include <cstdint>
 
-#include "puzzle/PairRule.h"
+#include "PairRule.h"
 
 class TPairTable {
 public:

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "puzzle/BlockLetters.h"
+#include "BlockLetters.h"
 
 class TPuzzleBoard {
 public:

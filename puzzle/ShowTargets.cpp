@@ -1,6 +1,6 @@
-#include "puzzle/ShowTargets.h"
+#include "ShowTargets.h"
 
-#include "puzzle/BuiltInPuzzle.h"
+#include "BuiltInPuzzle.h"
 
 void ShowTargets(TPuzzleBoard& board) {
   for (int c = 0; c < StackCount; ++c) {

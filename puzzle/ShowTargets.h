@@ -1,5 +1,5 @@
 #pragma once
 // Puts the present InOrderCounts and ReversedCounts into the board's target cells.
-#include "puzzle/PuzzleBoard.h"
+#include "PuzzleBoard.h"
 
 void ShowTargets(TPuzzleBoard& board);

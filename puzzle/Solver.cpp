@@ -1,9 +1,9 @@
-#include "puzzle/Solver.h"
+#include "Solver.h"
 
 #include <string>
 
-#include "puzzle/CandidateCheck.h"
-#include "puzzle/PairTable.h"
+#include "CandidateCheck.h"
+#include "PairTable.h"
 
 namespace {
 

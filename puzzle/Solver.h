@@ -2,9 +2,9 @@
 // The solver: tries all 720 orders of the six letters against the puzzle on show.
 #include <cstdint>
 
-#include "UcomboV2/UcomboV2.h"
-#include "puzzle/PairRule.h"
-#include "puzzle/PuzzleBoard.h"
+#include "PairRule.h"
+#include "PuzzleBoard.h"
+#include "UcomboV2.h"
 
 // Clears the memo, rebuilds the rules from the board, walks every order in
 // ascending alphabetical order and returns how many fit. With listSolutions

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <ostream>
 
-#include "UcomboV2/UcomboV2.h"
-#include "tests/support/ArrangementOracle.h"
+#include "ArrangementOracle.h"
+#include "UcomboV2.h"
 
 struct ConfigurationCase {
   int r;

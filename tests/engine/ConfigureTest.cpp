@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "tests/support/ArrangementOracle.h"
-#include "UcomboV2/SharedComboSet.h"
-#include "UcomboV2/UcomboV2.h"
+#include "ArrangementOracle.h"
+#include "SharedComboSet.h"
+#include "UcomboV2.h"
 
 namespace {
 

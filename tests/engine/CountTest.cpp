@@ -10,8 +10,8 @@
 #include <set>
 #include <tuple>
 
-#include "tests/support/ArrangementOracle.h"
-#include "UcomboV2/UcomboV2.h"
+#include "ArrangementOracle.h"
+#include "UcomboV2.h"
 
 namespace {
 

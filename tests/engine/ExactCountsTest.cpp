@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "UcomboV2/ExactBinomials.h"
-#include "UcomboV2/UcomboV2.h"
+#include "ExactBinomials.h"
+#include "UcomboV2.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <random>
 #include <string>
 
-#include "UcomboV2/UcomboV2.h"
-#include "fuzz/ComboSetChecker.h"
-#include "tests/support/ArrangementOracle.h"
+#include "ArrangementOracle.h"
+#include "ComboSetChecker.h"
+#include "UcomboV2.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "ArrangementOracle.h"
 #include "ConfigurationCase.h"
-#include "tests/support/ArrangementOracle.h"
-#include "UcomboV2/UcomboV2.h"
+#include "UcomboV2.h"
 
 namespace {
 

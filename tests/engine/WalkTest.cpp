@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ArrangementOracle.h"
-#include "UcomboV2/UcomboV2.h"
+#include "ArrangementOracle.h"
+#include "UcomboV2.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // walk, one line per set: "<kind name>: 12 13 14 ...". docs/engine.md shows
 // these listings; DocListings.cmake checks that it shows them as printed here.
 
-#include "UcomboV2/UcomboV2.h"
+#include "UcomboV2.h"
 
 #include <cstdint>
 #include <iostream>

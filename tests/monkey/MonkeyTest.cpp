@@ -22,12 +22,12 @@
 #include <deque>
 #include <optional>
 
+#include "Memo.h"
 #include "ModalBoxCloser.h"
 #include "MonkeyEvents.h"
 #include "OracleOnShow.h"
 #include "PlatformNoise.h"
 #include "WindowFixture.h"
-#include "platform/Memo.h"
 
 namespace {
 

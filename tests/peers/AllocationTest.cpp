@@ -5,10 +5,10 @@
 #include <random>
 
 #include "AllocationCounter.h"
-#include "PuzzleSetup.h"
+#include "MemoryBoard.h"
 #include "peers/Workloads.h"
-#include "puzzle/MemoryBoard.h"
-#include "puzzle/Solver.h"
+#include "PuzzleSetup.h"
+#include "Solver.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "PuzzleSetup.h"
+#include "CandidateCheck.h"
 #include "peers/PairLanes.h"
-#include "puzzle/CandidateCheck.h"
-#include "puzzle/Solver.h"
+#include "PuzzleSetup.h"
+#include "Solver.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "puzzle/BuiltInPuzzle.h"
-#include "puzzle/LoadPuzzle.h"
-#include "puzzle/MemoryBoard.h"
+#include "BuiltInPuzzle.h"
+#include "LoadPuzzle.h"
+#include "MemoryBoard.h"
 
 class BuiltInPuzzleTest : public ::testing::Test {
 protected:

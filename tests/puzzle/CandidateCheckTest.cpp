@@ -2,8 +2,8 @@
 #include <string>
 
 #include "BuiltInFixture.h"
+#include "CandidateCheck.h"
 #include "PuzzleOnBoard.h"
-#include "puzzle/CandidateCheck.h"
 
 namespace {
 

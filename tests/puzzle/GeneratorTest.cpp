@@ -2,10 +2,10 @@
 #include <map>
 
 #include "BuiltInFixture.h"
+#include "Generator.h"
 #include "PuzzleOnBoard.h"
-#include "UcomboV2/SharedComboSet.h"
-#include "platform/Random.h"
-#include "puzzle/Generator.h"
+#include "Random.h"
+#include "SharedComboSet.h"
 
 namespace {
 

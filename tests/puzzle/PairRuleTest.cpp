@@ -1,7 +1,7 @@
 #include <string>
 
+#include "BlockLetters.h"
 #include "BuiltInFixture.h"
-#include "puzzle/BlockLetters.h"
 
 namespace {
 

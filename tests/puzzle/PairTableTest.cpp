@@ -1,10 +1,10 @@
 #include <random>
 
 #include "BuiltInFixture.h"
+#include "CandidateCheck.h"
+#include "PairTable.h"
 #include "PuzzleOnBoard.h"
-#include "UcomboV2/UcomboV2.h"
-#include "puzzle/CandidateCheck.h"
-#include "puzzle/PairTable.h"
+#include "UcomboV2.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "PuzzleOnBoard.h"
 
-#include "puzzle/BuiltInPuzzle.h"
+#include "BuiltInPuzzle.h"
 
 oracle::StackLetters StacksOf(const TMemoryBoard& board) {
   oracle::StackLetters stacks;

@@ -1,8 +1,8 @@
 #pragma once
 // Between the puzzle oracle's terms and a board: the stacks a board shows,
 // and a puzzle put on a board with its targets in the global count arrays.
-#include "puzzle/MemoryBoard.h"
-#include "tests/support/PuzzleOracle.h"
+#include "MemoryBoard.h"
+#include "PuzzleOracle.h"
 
 oracle::StackLetters StacksOf(const TMemoryBoard& board);
 oracle::PairCounts TargetsOnShow();

@@ -1,7 +1,7 @@
 #include "BuiltInFixture.h"
 #include "PuzzleOnBoard.h"
-#include "UcomboV2/SharedComboSet.h"
-#include "puzzle/Solver.h"
+#include "SharedComboSet.h"
+#include "Solver.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // would open the game unsolvable.
 #include <gtest/gtest.h>
 
+#include "BuiltInPuzzle.h"
+#include "LoadPuzzle.h"
 #include "PuzzleOnBoard.h"
-#include "UcomboV2/SharedComboSet.h"
-#include "puzzle/BuiltInPuzzle.h"
-#include "puzzle/LoadPuzzle.h"
-#include "puzzle/Solver.h"
+#include "SharedComboSet.h"
+#include "Solver.h"
 
 namespace {
 

@@ -20,11 +20,11 @@
 
 #include "FooterLink.h"
 #include "ModalBoxCloser.h"
-#include "PlatformNoise.h"
 #include "OracleOnShow.h"
+#include "PlatformNoise.h"
 #include "RecordingBrowser.h"
+#include "StaticText.h"
 #include "WindowFixture.h"
-#include "platform/StaticText.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <QImage>
 #include <QPushButton>
 
+#include "ApplicationTitle.h"
 #include "ModalBoxCloser.h"
 #include "OracleOnShow.h"
 #include "PlatformNoise.h"
 #include "WindowFixture.h"
-#include "platform/ApplicationTitle.h"
 
 namespace {
 

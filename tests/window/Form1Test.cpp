@@ -12,13 +12,13 @@
 #include <QWindow>
 
 #include "FooterLink.h"
+#include "Memo.h"
 #include "ModalBoxCloser.h"
 #include "OracleOnShow.h"
 #include "PlatformNoise.h"
 #include "RecordingBrowser.h"
+#include "StaticText.h"
 #include "WindowFixture.h"
-#include "platform/Memo.h"
-#include "platform/StaticText.h"
 
 namespace {
 

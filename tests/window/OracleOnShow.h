@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <string>
 
-#include "tests/support/PuzzleOracle.h"
+#include "PuzzleOracle.h"
 
 // StringGrid1 and StringGrid2 of the window.
 oracle::Puzzle PuzzleOnShow(QWidget& form);

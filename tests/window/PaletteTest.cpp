@@ -13,11 +13,11 @@
 #include <array>
 #include <map>
 
+#include "Memo.h"
 #include "PlatformNoise.h"
+#include "ReadableColour.h"
+#include "StaticText.h"
 #include "WindowFixture.h"
-#include "platform/Memo.h"
-#include "platform/ReadableColour.h"
-#include "platform/StaticText.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QWindow>
 
 #include "PlatformNoise.h"
+#include "ScreenPlacement.h"
 #include "WindowFixture.h"
-#include "platform/ScreenPlacement.h"
 
 class PlacementTest : public QObject {
   Q_OBJECT

@@ -10,12 +10,12 @@
 #include <QTest>
 #include <functional>
 
+#include "ApplicationTitle.h"
+#include "Canvas.h"
 #include "PlatformNoise.h"
+#include "StringGrid.h"
+#include "TypedCharacter.h"
 #include "WindowDriver.h"
-#include "platform/ApplicationTitle.h"
-#include "platform/Canvas.h"
-#include "platform/StringGrid.h"
-#include "platform/TypedCharacter.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "Memo.h"
 #include "ModalBoxCloser.h"
 #include "OracleOnShow.h"
 #include "PlatformNoise.h"
 #include "WindowFixture.h"
-#include "platform/Memo.h"
 
 namespace {
 

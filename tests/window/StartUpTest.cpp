@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <vector>
 
+#include "Memo.h"
 #include "PlatformNoise.h"
 #include "WindowFixture.h"
-#include "platform/Memo.h"
 
 class StartUpTest : public QObject {
   Q_OBJECT

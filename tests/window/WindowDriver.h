@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "platform/StringGrid.h"
+#include "StringGrid.h"
 
 namespace driver {
 

@@ -6,10 +6,10 @@
 #include <QTest>
 #include <algorithm>
 
+#include "BuiltInPuzzle.h"
+#include "Random.h"
 #include "U_Brovik7.h"
 #include "WindowDriver.h"
-#include "platform/Random.h"
-#include "puzzle/BuiltInPuzzle.h"
 
 #ifdef BROVIK_TEST_BUILD
 inline constexpr bool TestBuild = true;

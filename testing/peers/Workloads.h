@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Counts.h"
+#include "UcomboV2.h"
 #include "Unranks.h"
 #include "Walks.h"
-#include "UcomboV2/UcomboV2.h"
 
 namespace peers {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/Random.h"
-#include "puzzle/BuiltInPuzzle.h"
-#include "puzzle/Generator.h"
-#include "puzzle/LoadPuzzle.h"
+#include "BuiltInPuzzle.h"
+#include "Generator.h"
+#include "LoadPuzzle.h"
+#include "Random.h"
 
 void ShowBuiltInPuzzle(TPairRules& rules, TPuzzleBoard& board) {
   std::copy(std::begin(InitialInOrderCounts), std::end(InitialInOrderCounts), InOrderCounts);

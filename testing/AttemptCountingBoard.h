@@ -3,7 +3,7 @@
 // solver run clears it once, so a Create's count is its number of attempts.
 #include <cstdint>
 
-#include "puzzle/MemoryBoard.h"
+#include "MemoryBoard.h"
 
 class TAttemptCountingBoard final : public TPuzzleBoard {
 public:

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "UcomboV2/UcomboV2.h"
+#include "UcomboV2.h"
 
 namespace peers {
 

@@ -1,4 +1,4 @@
-#include "tests/support/PuzzleOracle.h"
+#include "PuzzleOracle.h"
 
 #include <algorithm>
 

@@ -9,8 +9,8 @@
 // and a second set selected by that rank must hold the same arrangement.
 #include <cstdint>
 
-#include "UcomboV2/UcomboV2.h"
-#include "tests/support/ArrangementOracle.h"
+#include "ArrangementOracle.h"
+#include "UcomboV2.h"
 
 class ComboSetChecker {
 public:

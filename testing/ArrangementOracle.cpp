@@ -1,4 +1,4 @@
-#include "tests/support/ArrangementOracle.h"
+#include "ArrangementOracle.h"
 
 #include <algorithm>
 #include <functional>

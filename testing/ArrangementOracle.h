@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "UcomboV2/UcomboV2.h"
+#include "UcomboV2.h"
 
 namespace oracle {
 

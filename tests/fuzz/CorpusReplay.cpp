@@ -9,7 +9,7 @@
 #include <iterator>
 #include <vector>
 
-#include "fuzz/ComboSetInput.h"
+#include "ComboSetInput.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {

@@ -9,9 +9,9 @@
 #include <array>
 #include <cstdint>
 
-#include "puzzle/BlockLetters.h"
-#include "puzzle/BuiltInPuzzle.h"
-#include "puzzle/PuzzleBoard.h"
+#include "BlockLetters.h"
+#include "BuiltInPuzzle.h"
+#include "PuzzleBoard.h"
 
 namespace peers {
 

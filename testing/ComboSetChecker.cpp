@@ -1,4 +1,4 @@
-#include "fuzz/ComboSetChecker.h"
+#include "ComboSetChecker.h"
 
 #include <algorithm>
 #include <cstdio>

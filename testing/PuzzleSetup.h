@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "AttemptCountingBoard.h"
-#include "UcomboV2/UcomboV2.h"
-#include "puzzle/BlockLetters.h"
-#include "puzzle/PairRule.h"
-#include "puzzle/PuzzleBoard.h"
+#include "BlockLetters.h"
+#include "PairRule.h"
+#include "PuzzleBoard.h"
+#include "UcomboV2.h"
 
 using TStackLetters = std::array<std::string, StackCount>;
 using TTargetCounts = std::array<std::int32_t, StackCount>;

@@ -1,7 +1,7 @@
-#include "fuzz/ComboSetInput.h"
+#include "ComboSetInput.h"
 
-#include "UcomboV2/UcomboV2.h"
-#include "fuzz/ComboSetChecker.h"
+#include "ComboSetChecker.h"
+#include "UcomboV2.h"
 
 namespace {
 
