@@ -39,16 +39,15 @@ void TForm1::describeForAccessibility() {
   Solutiongrid->setColumnDescriptions({Solutiongrid->accessibleName()});
   Solutiongrid->setRowDescriptions(Numbered(QStringLiteral("Row"), Solutiongrid->rowCount()));
   Solutiongrid->setAccessibleDescription(Solutiongrid->toolTip());
+}
 
-  connect(SolveBtn, &QPushButton::clicked, this, [this] {
-    describeTallies();
-    const QString before = SolveBtn->accessibleDescription();
-    describeSolutions();
-    if (SolveBtn->accessibleDescription() != before) return;  // the change is announced
-    QAccessibleEvent event(SolveBtn, QAccessible::DescriptionChanged);  // a Solve that lists the same again
-    QAccessible::updateAccessibility(&event);
-  });
-  connect(CreateBtn, &QPushButton::clicked, this, [this] { describeSolutions(); });
+void TForm1::describeSolve() {
+  describeTallies();
+  const QString before = SolveBtn->accessibleDescription();
+  describeSolutions();
+  if (SolveBtn->accessibleDescription() != before) return;  // the change is announced
+  QAccessibleEvent event(SolveBtn, QAccessible::DescriptionChanged);  // a Solve that lists the same again
+  QAccessible::updateAccessibility(&event);
 }
 
 void TForm1::describeTallies() {

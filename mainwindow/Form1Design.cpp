@@ -38,22 +38,15 @@ QFont DesignFont(FontKind kind, bool bold = false) {
   return font;
 }
 
+// A label of the design and the member of TForm1 that holds it.
 struct LabelDesign {
+  QLabel* TForm1::*member;
   const char* name;
   bool inGroupBox;
   QRect geometry;
   const char* text;
   FontKind font;
 };
-
-constexpr std::array<LabelDesign, 6> LabelDesigns{{
-    {"Label3", false, {624, 40, 68, 14}, "Puzzle Stacks", FontKind::Window},
-    {"Label4", false, {744, 40, 68, 14}, "Solution Stack", FontKind::Window},
-    {"Label1", false, {512, 232, 107, 16}, "Correct order pairs", FontKind::Arial13},
-    {"Label2", false, {501, 256, 118, 16}, "Reversed order pairs", FontKind::Arial13},
-    {"Label5", true, {30, 21, 107, 16}, "Correct order pairs", FontKind::Arial13},
-    {"Label6", true, {19, 45, 118, 16}, "Reversed order pairs", FontKind::Arial13},
-}};
 
 const QColor Memo2Colour(255, 255, 221);
 const QColor Memo2TextColour(0, 0, 0);
@@ -117,14 +110,20 @@ void TForm1::createControls() {
   StringGrid3->setRangeSelection(true);
   for (platform::StringGrid* grid : {StringGrid1, StringGrid2, StringGrid3}) grid->setDefaultDrawing(false);
 
-  QLabel** labels[] = {&Label3, &Label4, &Label1, &Label2, &Label5, &Label6};
-  for (std::size_t i = 0; i < LabelDesigns.size(); ++i) {
-    const LabelDesign& design = LabelDesigns[i];
+  static constexpr std::array<LabelDesign, 6> LabelDesigns{{
+      {&TForm1::Label3, "Label3", false, {624, 40, 68, 14}, "Puzzle Stacks", FontKind::Window},
+      {&TForm1::Label4, "Label4", false, {744, 40, 68, 14}, "Solution Stack", FontKind::Window},
+      {&TForm1::Label1, "Label1", false, {512, 232, 107, 16}, "Correct order pairs", FontKind::Arial13},
+      {&TForm1::Label2, "Label2", false, {501, 256, 118, 16}, "Reversed order pairs", FontKind::Arial13},
+      {&TForm1::Label5, "Label5", true, {30, 21, 107, 16}, "Correct order pairs", FontKind::Arial13},
+      {&TForm1::Label6, "Label6", true, {19, 45, 118, 16}, "Reversed order pairs", FontKind::Arial13},
+  }};
+  for (const LabelDesign& design : LabelDesigns) {
     QWidget* parent = design.inGroupBox ? static_cast<QWidget*>(GroupBox1) : this;
     QLabel* label = Place(new QLabel(QString::fromLatin1(design.text), parent), design.name, design.geometry);
     if (design.font != FontKind::Window) label->setFont(DesignFont(design.font));
     label->resize(label->size().expandedTo(label->sizeHint()));
-    *labels[i] = label;
+    this->*design.member = label;
   }
 
   SolveBtn = MakeButton(this, "SolveBtn", {480, 392, 75, 25}, "Solve");

@@ -83,7 +83,7 @@ bool TForm1::checksolution(const TCandidate& Candidate, bool ShowTallies) {
 }
 
 std::int32_t TForm1::CountSolutions(bool ListSolutions) {
-  return ::CountSolutions(ListSolutions, PairRules, *SharedComboSet, *this);
+  return ::CountSolutions(ListSolutions, PairRules, SharedComboSet(), *this);
 }
 
 void TForm1::SolveBtnClick([[maybe_unused]] QObject* Sender) {
@@ -97,14 +97,16 @@ void TForm1::SolveBtnClick([[maybe_unused]] QObject* Sender) {
   } else {
     CountSolutions(true);
   }
+  describeSolve();
 }
 
 // The new puzzle ends with the entry column's key handling of a space, which
 // tests the column against it.
 void TForm1::CreateBtnClick([[maybe_unused]] QObject* Sender) {
-  CreatePuzzle(PairRules, *SharedComboSet, *this);
+  CreatePuzzle(PairRules, SharedComboSet(), *this);
   char key = ' ';
   SolutiongridKeyPress(this, key);
+  describeSolutions();
 }
 
 void TForm1::SolutiongridKeyPress([[maybe_unused]] QObject* Sender, char& Key) {

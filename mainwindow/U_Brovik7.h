@@ -68,6 +68,9 @@ private:
   void describeForAccessibility();
   void describeTallies();
   void describeSolutions();
+  // After a Solve: the last fitting order's tallies and the solutions listed,
+  // announced even when a Solve lists the same again.
+  void describeSolve();
 
   char StackCell(int column, int row) const override;
   void SetStackCell(int column, int row, char letter) override;

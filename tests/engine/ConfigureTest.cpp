@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "ArrangementOracle.h"
-#include "SharedComboSet.h"
 #include "UcomboV2.h"
 
 namespace {
@@ -26,13 +25,11 @@ void expectUntouchedNewSet(const TComboSet& set) {
   EXPECT_TRUE(allZero(set.Selected));
 }
 
-TEST(NewSetTest, EveryMemberIsZeroOnTheStackOnTheHeapAndShared) {
+TEST(NewSetTest, EveryMemberIsZeroOnTheStackAndOnTheHeap) {
   const TComboSet onStack;
   expectUntouchedNewSet(onStack);
   const auto onHeap = std::make_unique<TComboSet>();
   expectUntouchedNewSet(*onHeap);
-  ASSERT_NE(SharedComboSet, nullptr);
-  expectUntouchedNewSet(*SharedComboSet);
 }
 
 TEST(NewSetTest, NeverConfiguredSetHasNothingToStepOrSelect) {

@@ -34,7 +34,7 @@ TEST_F(GeneratorTest, EveryPressLeavesAPuzzleWithExactlyOneSolution) {
   for (int press = 1; press <= Presses; ++press) {
     for (int r = 0; r < StackHeight; ++r) board.SetEntryCell(r, "X");
     board.Memo = {"old"};
-    CreatePuzzle(rules, *SharedComboSet, board);
+    CreatePuzzle(rules, SharedComboSet(), board);
 
     const oracle::Puzzle puzzle = PuzzleOnShow(board);
     const oracle::StackLetters& stacks = puzzle.stacks;
@@ -86,11 +86,11 @@ TEST_F(GeneratorTest, EveryPressLeavesAPuzzleWithExactlyOneSolution) {
 
 TEST_F(GeneratorTest, TheSameSeedGivesTheSamePuzzle) {
   platform::RandomSeed(5);
-  CreatePuzzle(rules, *SharedComboSet, board);
+  CreatePuzzle(rules, SharedComboSet(), board);
   const oracle::Puzzle first = PuzzleOnShow(board);
 
   platform::RandomSeed(5);
-  CreatePuzzle(rules, *SharedComboSet, board);
+  CreatePuzzle(rules, SharedComboSet(), board);
   const oracle::Puzzle second = PuzzleOnShow(board);
   EXPECT_EQ(second.stacks, first.stacks);
   EXPECT_EQ(second.targets.inOrder, first.targets.inOrder);

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BuiltInPuzzleTest, SolveShowsTheSolutionAndItsTallies) {
-  EXPECT_EQ(CountSolutions(true, rules, *SharedComboSet, board), 1);
+  EXPECT_EQ(CountSolutions(true, rules, SharedComboSet(), board), 1);
   EXPECT_EQ(board.Memo, std::vector<std::string>{"Solution #1=BDAFEC"});
   const char* tallies[2][StackCount] = {{"0", "0", "0", "0"}, {"1", "1", "0", "2"}};
   for (int c = 0; c < StackCount; ++c) {
@@ -61,7 +61,7 @@ TEST_F(BuiltInPuzzleTest, SolveShowsTheSolutionAndItsTallies) {
 TEST_F(BuiltInPuzzleTest, CountingWithoutListingClearsTheMemoAndLeavesTheEntryColumn) {
   board.Memo = {"old line"};
   for (int r = 0; r < StackHeight; ++r) board.SetEntryCell(r, "x");
-  EXPECT_EQ(CountSolutions(false, rules, *SharedComboSet, board), 1);
+  EXPECT_EQ(CountSolutions(false, rules, SharedComboSet(), board), 1);
   EXPECT_TRUE(board.Memo.empty());
   for (int r = 0; r < StackHeight; ++r) EXPECT_EQ(board.Entry[r], "x");
   EXPECT_EQ(board.Tallies[3][1], "2");
@@ -70,7 +70,7 @@ TEST_F(BuiltInPuzzleTest, CountingWithoutListingClearsTheMemoAndLeavesTheEntryCo
 TEST_F(BuiltInPuzzleTest, AFailedSolveLeavesTheTalliesAsTheyWere) {
   ShowPuzzle(board, {Contradictory, {{5, 5, 0, 0}, {0, 0, 0, 0}}});
   for (auto& column : board.Tallies) column = {"?", "?"};
-  EXPECT_EQ(CountSolutions(true, rules, *SharedComboSet, board), 0);
+  EXPECT_EQ(CountSolutions(true, rules, SharedComboSet(), board), 0);
   for (const auto& column : board.Tallies) EXPECT_EQ(column[0] + column[1], "??");
 }
 

@@ -3,6 +3,7 @@
 // would open the game unsolvable.
 #include <gtest/gtest.h>
 
+#include "ArrangementOracle.h"
 #include "BuiltInPuzzle.h"
 #include "LoadPuzzle.h"
 #include "PuzzleOnBoard.h"
@@ -11,7 +12,12 @@
 
 namespace {
 
-TEST(StartUp, TheGlobalsHoldTheBuiltInPuzzleWhichHasOneSolution) {
+TEST(StartUp, TheSharedEngineIsNewAndTheGlobalsHoldTheBuiltInPuzzleWhichHasOneSolution) {
+  StartSharedComboSet();
+  const TComboSet& shared = SharedComboSet();
+  EXPECT_EQ(&shared, &SharedComboSet());
+  EXPECT_TRUE(oracle::sameState(shared, TComboSet{}));
+
   const oracle::Puzzle builtIn = oracle::builtInPuzzle();
   EXPECT_EQ(TargetsOnShow(), builtIn.targets);
 
@@ -19,7 +25,7 @@ TEST(StartUp, TheGlobalsHoldTheBuiltInPuzzleWhichHasOneSolution) {
   TPairRules rules;
   LoadBuiltInPuzzle(rules, board);
   EXPECT_EQ(StacksOf(board), builtIn.stacks);
-  EXPECT_EQ(CountSolutions(true, rules, *SharedComboSet, board), 1);
+  EXPECT_EQ(CountSolutions(true, rules, SharedComboSet(), board), 1);
   EXPECT_EQ(board.Memo, std::vector<std::string>{"Solution #1=BDAFEC"});
 }
 
