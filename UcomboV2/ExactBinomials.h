@@ -1,8 +1,7 @@
 #pragma once
-// C(n, k) in exact integers for every n up to 64, a Pascal triangle built at
-// compile time; entries with k above n hold 0. Every value lies below 2^61,
-// where the extended-precision product of the binomial is exact as well, so
-// the engine reads its binomials here wherever the table reaches.
+// C(n, k) for every n up to 64, a Pascal triangle built at compile time;
+// entries with k above n hold 0. Every value lies below 2^63, so the engine
+// reads its binomials here wherever the table reaches.
 #include <cstdint>
 
 namespace exact_binomials {

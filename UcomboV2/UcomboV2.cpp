@@ -2,14 +2,9 @@
 
 #include "ExactBinomials.h"
 
-#include <array>
-#include <cmath>
-#include <limits>
-#include <utility>
-
-// The counts are computed in extended precision, round to nearest; every
-// rounded count and refused rank depends on that 64-bit significand.
-static_assert(std::numeric_limits<long double>::digits == 64, "long double must have a 64-bit significand");
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
 
 namespace {
 
@@ -20,12 +15,6 @@ constexpr std::int32_t kMaxIndexedValues = 100;
 // Returned by the counting functions for counts of 2^63 or more; a rank is
 // never below it, so such configurations refuse every rank.
 constexpr std::int64_t kOutOfRange = -1;
-
-constexpr long double kTwoTo63 = 0x1p63L;
-// Once the binomial's running product reaches this, the result cannot get
-// back below 2^63: every later factor is at least 1.
-constexpr long double kBinomialBeyondRange = 0x1p64L;
-constexpr long double kMaxPowerExponent = 62.999999999L;
 
 enum class Family : std::uint8_t { LexCombo, LexPerm, ColexCombo, RepPerm, RepCombo, None };
 
@@ -56,44 +45,18 @@ constexpr bool indexesByValue(TComboKind kind) {
   return family != Family::LexCombo && family != Family::ColexCombo;
 }
 
-// n to the power r exactly (n >= 2, r >= 0), or kOutOfRange from 2^63 on.
-std::int64_t exactPower(std::int64_t n, std::int32_t r) {
+// n to the power r rounded to the nearest integer, halves up, as the
+// counting functions define it for every n and r; kOutOfRange from 2^63 on.
+// A negative r leaves 1 for n = 1 and for 2^-1, which rounds up, and 0 for
+// the rest; n of 0 counts 1, and so does a negative n, which has no power.
+std::int64_t powerCount(std::int64_t n, std::int32_t r) {
+  if (n <= 1) return 1;
+  if (r < 0) return n == 2 && r == -1 ? 1 : 0;
   std::int64_t power = 1;
   for (std::int32_t i = 0; i < r; ++i) {
     if (__builtin_mul_overflow(power, n, &power)) return kOutOfRange;
   }
   return power;
-}
-
-// Whether n to the power r is below 2^63 (any n of 0 or 1 is).
-bool powerIsHeld(std::int64_t n, std::int32_t r) { return n <= 1 || exactPower(n, r) != kOutOfRange; }
-
-constexpr std::int64_t kTwoTo53 = std::int64_t{1} << 53;
-
-// By n, the largest r with n to the power r below 2^53, for the n and r a
-// configured set can hold.
-constexpr auto kExponentsBelowTwoTo53 = [] {
-  std::array<std::int32_t, kMaxIndexedValues + 1> exponents{};
-  exponents[1] = kMaxPositions;
-  for (std::int64_t n = 2; n <= kMaxIndexedValues; ++n) {
-    for (std::int64_t power = n; power < kTwoTo53; power *= n) ++exponents[n];
-  }
-  return exponents;
-}();
-
-// n to the power r where it lies below 2^53, with n and r as a configured set
-// holds them (1 <= n <= 100, 0 <= r <= 100); kOutOfRange elsewhere. There the
-// extended-precision logarithm and exponential give exactly this value.
-std::int64_t powerBelowTwoTo53(std::int64_t n, std::int32_t r) {
-  if (n < 1 || n > kMaxIndexedValues || r < 0 || r > kExponentsBelowTwoTo53[n]) return kOutOfRange;
-  std::uint64_t power = 1;
-  std::uint64_t base = static_cast<std::uint64_t>(n);
-  // The last squaring may wrap; its result is never used.
-  for (auto e = static_cast<std::uint32_t>(r); e != 0; e >>= 1) {
-    if (e & 1) power *= base;
-    base *= base;
-  }
-  return static_cast<std::int64_t>(power);
 }
 
 constexpr std::int64_t kFactorials[21] = {
@@ -124,33 +87,43 @@ constexpr std::int64_t kFactorials[21] = {
 
 // ---- Counting -------------------------------------------------------------
 
-// The product of the count: C(n, r) in extended precision, -1 from 2^63 on.
-// Out of line, so that the table lookups around it stay small enough to inline.
-[[gnu::noinline]] static std::int64_t extendedBinomial(std::int32_t r, std::int32_t n) {
-  const std::int64_t wideN = n;
-  std::int64_t k = r;
-  if (2 * k > wideN) k = wideN - r;
-  long double p = 1;
-  for (std::int64_t i = 1; i <= k; ++i) {
-    const std::int64_t m = wideN - i + 1;
-    if (m % i == 0) {
-      p *= static_cast<long double>(m / i);
-    } else {
-      p /= static_cast<long double>(i);
-      p *= static_cast<long double>(m);
-    }
-    if (p >= kBinomialBeyondRange) return kOutOfRange;
+namespace {
+
+// a * factor / divisor for a divisor that divides a * factor, or kOutOfRange
+// from 2^63 on: straight where the product fits in 64 bits, otherwise with
+// the common factor of factor and divisor taken out first, which leaves a
+// divisor of a.
+std::int64_t exactQuotient(std::uint64_t a, std::uint64_t factor, std::uint64_t divisor) {
+  std::uint64_t product = 0;
+  if (__builtin_mul_overflow(a, factor, &product)) {
+    const std::uint64_t common = std::gcd(factor, divisor);
+    if (__builtin_mul_overflow(a / (divisor / common), factor / common, &product)) return kOutOfRange;
+  } else {
+    product /= divisor;
   }
-  const long double rounded = p + 0.5L;
-  if (rounded >= kTwoTo63) return kOutOfRange;
-  return static_cast<std::int64_t>(rounded);
+  return product > static_cast<std::uint64_t>(INT64_MAX) ? kOutOfRange : static_cast<std::int64_t>(product);
 }
 
-// Within the Pascal table the product is exact, so the table gives its value.
+}  // namespace
+
+// C(n, k) for k = min(r, n - r) as the running value C(n - k + i, i) for i up
+// to k, each one exact. Those values only grow, so the first that reaches
+// 2^63 settles the result. Out of line, so that the table lookups around it
+// stay small enough to inline.
+[[gnu::noinline]] static std::int64_t productBinomial(std::int32_t r, std::int32_t n) {
+  const std::int64_t k = std::min<std::int64_t>(r, std::int64_t{n} - r);
+  std::int64_t c = 1;
+  for (std::int64_t i = 1; i <= k && c != kOutOfRange; ++i) {
+    c = exactQuotient(static_cast<std::uint64_t>(c), static_cast<std::uint64_t>(n - k + i), static_cast<std::uint64_t>(i));
+  }
+  return c;
+}
+
+// Inside the Pascal table the table gives the value.
 std::int64_t TComboSet::Binomial(std::int32_t r, std::int32_t n) {
   if (n <= r) return 1;
   if (r >= 0 && n < exact_binomials::kRows) return exact_binomials::kPascal.Row[n][r];
-  return extendedBinomial(r, n);
+  return productBinomial(r, n);
 }
 
 std::int64_t TComboSet::BinomialOrZero(std::int32_t r, std::int32_t n) {
@@ -179,20 +152,10 @@ std::int64_t TComboSet::RepComboCount(std::int32_t r, std::int32_t n) {
   return Binomial(r, static_cast<std::int32_t>(top));
 }
 
-// The value keeps the rounding of the extended-precision logarithm and
-// exponential: exact below 2^53 (there the exact power is its value), a few
-// units off above. A power that cannot be held gives 1, the function's own
-// mark for it; the range test is exact, because that rounding puts 2^63
-// itself (2^63, 8^21) just below 2^63.
+// A power that cannot be held gives 1, the function's own mark for it.
 std::int64_t TComboSet::RepPermCount(std::int32_t r, std::int32_t n) {
-  if (const std::int64_t power = powerBelowTwoTo53(n, r); power != kOutOfRange) return power;
-  if (n == 0) return 1;
-  const long double x = static_cast<long double>(r) * std::log(static_cast<long double>(n));
-  // Negated comparisons also catch the NaN of a negative n.
-  if (!(x <= kMaxPowerExponent)) return 1;
-  const long double rounded = std::exp(x) + 0.5L;
-  if (!(rounded < kTwoTo63) || !powerIsHeld(n, r)) return 1;
-  return static_cast<std::int64_t>(rounded);
+  const std::int64_t power = powerCount(n, r);
+  return power == kOutOfRange ? 1 : power;
 }
 
 std::int64_t TComboSet::CountFor(std::int32_t r, std::int32_t n, TComboKind kind) {
@@ -203,9 +166,7 @@ std::int64_t TComboSet::CountFor(std::int32_t r, std::int32_t n, TComboKind kind
     case Family::LexPerm:
       return PermCount(r, n);
     case Family::RepPerm:
-      if (const std::int64_t power = powerBelowTwoTo53(n, r); power != kOutOfRange) return power;
-      // RepPermCount's 1 for a power that cannot be held would pass for a count.
-      return powerIsHeld(n, r) ? RepPermCount(r, n) : kOutOfRange;
+      return powerCount(n, r);
     case Family::RepCombo:
       return RepComboCount(r, n);
     case Family::None:
@@ -362,8 +323,70 @@ void TComboSet::SetBeforeFirst() {
 // has to clear Selected (whose slots above R hold 0 already).
 //
 // The combination kinds select their accepted ranks inline, in the header,
-// where n lies inside the Pascal table; they come here for the rest, with the
-// extended-precision counts. The multiset kinds choose their counts here.
+// where n lies inside the Pascal table. Beyond it the selections here walk
+// their counts from one to the next by a factor each, starting from Total:
+// every count they pass is a binomial no larger than Total, and each step is
+// exact.
+
+namespace {
+
+// C(m - 1, k) from C(m, k), for m >= 1.
+std::int64_t withOneValueLess(std::int64_t count, std::int32_t m, std::int32_t k) {
+  return exactQuotient(static_cast<std::uint64_t>(count), static_cast<std::uint64_t>(m - k),
+                       static_cast<std::uint64_t>(m));
+}
+
+// C(m - 1, k - 1) from C(m, k), for m >= 1.
+std::int64_t withOnePositionLessAndOneValueLess(std::int64_t count, std::int32_t m, std::int32_t k) {
+  return exactQuotient(static_cast<std::uint64_t>(count), static_cast<std::uint64_t>(k),
+                       static_cast<std::uint64_t>(m));
+}
+
+// Lexicographic combinations of r out of n, counted by total = C(n, r): the
+// 1-based rank left. Position i holding c leaves C(n - c, r - i) completions.
+void selectLexCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t total, std::int64_t left) {
+  std::int32_t c = 0;
+  std::int64_t completions = total;  // C(n - c, r - i + 1), before position i
+  for (std::int32_t i = 1; i < r; ++i) {
+    const std::int32_t k = r - i;
+    completions = withOnePositionLessAndOneValueLess(completions, n - c, k + 1);
+    ++c;
+    while (completions < left) {
+      left -= completions;
+      completions = withOneValueLess(completions, n - c, k);
+      ++c;
+    }
+    s[i] = c;
+  }
+  s[r] = c + static_cast<std::int32_t>(left);
+}
+
+// Co-lexicographic combinations, counted by total = C(n, r): the 0-based rank
+// t. Position k takes one more than the largest x with C(x, k) <= t.
+void selectColexCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t total, std::int64_t t) {
+  std::int32_t x = n;
+  std::int64_t count = total;  // C(x, k)
+  for (std::int32_t k = r; k >= 1; --k) {
+    while (count > t) {
+      count = withOneValueLess(count, x, k);
+      --x;
+    }
+    s[k] = x + 1;
+    t -= count;
+    if (x < k) {
+      // C(x, k) was 0: t is 0, and the positions below take 1 to k - 1.
+      for (std::int32_t i = 1; i < k; ++i) s[i] = i;
+      return;
+    }
+    // C(x, k - 1) from C(x, k).
+    if (k > 1) {
+      count = exactQuotient(static_cast<std::uint64_t>(count), static_cast<std::uint64_t>(k),
+                            static_cast<std::uint64_t>(x - k + 1));
+    }
+  }
+}
+
+}  // namespace
 
 inline bool TComboSet::SeekLexCombo(std::int64_t rank) {
   if (!RankAccepted(rank)) {
@@ -371,9 +394,8 @@ inline bool TComboSet::SeekLexCombo(std::int64_t rank) {
     return false;
   }
   Selected[0] = 0;
-  const bool selected = SelectLexCombo(Selected, R, N, AscendingRank(rank, traitsOf(Kind).descending), BinomialOrZero);
-  if (!selected) ClearSelected();
-  return selected;
+  selectLexCombo(Selected, R, N, Total, AscendingRank(rank, traitsOf(Kind).descending));
+  return true;
 }
 
 inline bool TComboSet::SeekColexCombo(std::int64_t rank) {
@@ -382,71 +404,45 @@ inline bool TComboSet::SeekColexCombo(std::int64_t rank) {
     return false;
   }
   Selected[0] = 0;
-  const std::int64_t t = AscendingRank(rank, traitsOf(Kind).descending) - 1;
-  const bool selected = SelectColexCombo(Selected, R, N, t, BinomialOrZero);
-  if (!selected) ClearSelected();
-  return selected;
-}
-
-namespace {
-
-std::int64_t tableRepComboCount(std::int32_t r, std::int32_t n) {
-  return exact_binomials::kPascal.Row[n + r - 1][r];
-}
-
-// Non-decreasing sequences: the 1-based rank x, with the same refusal as the
-// combination kinds' rules. Slot 0 takes 1, the lower bound of position 1.
-template <class Count>
-bool selectRepCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t x, Count repComboCount) {
-  std::int32_t m = n;
-  std::int32_t v = 1;
-  s[0] = 1;
-  for (std::int32_t i = 1; i < r; ++i) {
-    for (;;) {
-      const std::int64_t withValue = repComboCount(r - i, m);
-      if (x <= withValue) break;
-      x -= withValue;
-      --m;
-      if (++v > n) return false;
-    }
-    s[i] = v;
-  }
-  // Position r - 1 weighed its values with RepComboCount(1, m) = m, which is
-  // exact, so this stays within n.
-  s[r] = v + static_cast<std::int32_t>(x - 1);
+  selectColexCombo(Selected, R, N, Total, AscendingRank(rank, traitsOf(Kind).descending) - 1);
   return true;
 }
 
-}  // namespace
-
+// Adding i - 1 to position i maps the non-decreasing sequences of r values
+// out of n one to one, in order, onto the combinations of r out of n + r - 1,
+// which Total counts. Slot 0 takes 1, the lower bound of position 1.
 inline bool TComboSet::SeekRepCombo(std::int64_t rank) {
   if (!RankAccepted(rank)) {
     ClearSelected();
     return false;
   }
-  const std::int64_t x = AscendingRank(rank, traitsOf(Kind).descending);
-  const bool selected = N + R - 1 < exact_binomials::kRows ? selectRepCombo(Selected, R, N, x, tableRepComboCount)
-                                                            : selectRepCombo(Selected, R, N, x, RepComboCount);
-  if (!selected) ClearSelected();
-  return selected;
+  const std::int32_t r = R;
+  const std::int32_t spreadN = N + r - 1;
+  const std::int64_t ascending = AscendingRank(rank, traitsOf(Kind).descending);
+  if (spreadN < exact_binomials::kRows) {
+    SelectLexCombo(Selected, r, spreadN, ascending, TableBinomialOrZero);
+  } else {
+    selectLexCombo(Selected, r, spreadN, Total, ascending);
+  }
+  Selected[0] = 1;
+  for (std::int32_t i = 2; i <= r; ++i) Selected[i] -= i - 1;
+  return true;
 }
 
 // The permutation kinds select their accepted ranks inline, in the header.
 inline bool TComboSet::SeekLexPerm(std::int64_t rank) {
   if (!RankAccepted(rank)) return false;
-  return SelectLexPerm(AscendingRank(rank, traitsOf(Kind).descending) - 1);
+  SelectLexPerm(AscendingRank(rank, traitsOf(Kind).descending) - 1);
+  return true;
 }
 
-// The digits of the 0-based rank in base n, from the right. Below 2^53 the
-// count is exact, so an accepted rank has r digits; above, where the count
-// may be a few units high, a rank beyond the exact power is refused. Used and
-// the slots outside positions 1..r hold 0 in these kinds already.
+// The digits of the 0-based rank in base n, from the right. Used and the
+// slots outside positions 1..r hold 0 in these kinds already.
 inline bool TComboSet::SeekRepPerm(std::int64_t rank) {
   if (!RankAccepted(rank)) return false;
   const std::int32_t r = R;
   const std::int32_t n = N;
   std::int64_t t = AscendingRank(rank, traitsOf(Kind).descending) - 1;
-  if (Total >= kTwoTo53 && t >= exactPower(n, r)) return false;
   for (std::int32_t i = r; i >= 2; --i) {
     Selected[i] = static_cast<std::int32_t>(t % n + 1);
     t /= n;

@@ -16,9 +16,8 @@
 //   still works, as the arrangements themselves fit. RepPermCount alone keeps
 //   its 1 for such a power (and Factorial its 1 above 20!); CountFor turns
 //   that into -1.
-// - A few binomials of 2^61 and more come out one off (extended-precision
-//   rounding), and powers of 2^53 and more a few units off. Selection never
-//   yields a non-arrangement there: a rank beyond the true count is refused.
+// - Every count below 2^63 is exact, computed in 64-bit integers, so every
+//   rank from 1 to Total selects exactly the arrangement of that rank.
 // - Stepping runs only from a before-first state or an arrangement. With r or
 //   n of 0, on a set never configured, after the walk's end and after a
 //   refused rank that cleared Selected, NextArrangement returns false and
@@ -93,28 +92,22 @@ public:
     std::int32_t* const s = Selected;
     const std::int32_t r = R;
     const std::int32_t n = N;
-    bool selected = false;
     switch (InlineSeek) {
       case TSeek::LexCombo:
       case TSeek::LexComboDesc:
         s[0] = 0;
-        selected = SelectLexCombo(s, r, n, AscendingRank(rank, InlineSeek == TSeek::LexComboDesc), TableBinomialOrZero);
+        SelectLexCombo(s, r, n, AscendingRank(rank, InlineSeek == TSeek::LexComboDesc), TableBinomialOrZero);
         break;
       case TSeek::ColexCombo:
       case TSeek::ColexComboDesc:
         s[0] = 0;
-        selected =
-            SelectColexCombo(s, r, n, AscendingRank(rank, InlineSeek == TSeek::ColexComboDesc) - 1, TableBinomialOrZero);
+        SelectColexCombo(s, r, n, AscendingRank(rank, InlineSeek == TSeek::ColexComboDesc) - 1, TableBinomialOrZero);
         break;
       case TSeek::LexPerm:
       case TSeek::LexPermDesc:
-        selected = SelectLexPerm(AscendingRank(rank, InlineSeek == TSeek::LexPermDesc) - 1);
+        SelectLexPerm(AscendingRank(rank, InlineSeek == TSeek::LexPermDesc) - 1);
         break;
       default: __builtin_unreachable();  // OutOfLine went out of line above
-    }
-    if (!selected) {
-      ClearSelected();
-      return false;
     }
     Step = EntryStep();
     return true;
@@ -510,56 +503,40 @@ private:
   bool SeekRepPerm(std::int64_t rank);
   bool SeekRepCombo(std::int64_t rank);
 
-  // The selection rules of the combination kinds, each taking its counts
-  // from a function: the Pascal table inline, the
-  // extended-precision counts out of line. Both give the same counts where
-  // the table reaches (its entries above the diagonal are the 0 of
-  // BinomialOrZero).
-  //
-  // Where a rounded binomial is one off the truth, as the count or as a
-  // partial count, an extreme rank's digits would run past n (or repeat a
-  // value); the rules refuse such a rank (return false) instead of looping or
-  // mis-selecting.
+  // The selection rules of the combination kinds inside the Pascal table,
+  // inline; their counts come from a function, the table's entries (whose
+  // entries above the diagonal are the 0 of BinomialOrZero).
   static std::int64_t TableBinomialOrZero(std::int32_t r, std::int32_t n) { return exact_binomials::kPascal.Row[n][r]; }
 
-  // Lexicographic combinations: the 1-based rank t. Slot 0 holds 0, the left
-  // neighbour of position 1.
+  // Lexicographic combinations: the 1-based rank t.
   template <class Count>
-  [[gnu::always_inline]] static bool SelectLexCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t t,
+  [[gnu::always_inline]] static void SelectLexCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t t,
                                                     Count binomialOrZero) {
     std::int64_t left = t;  // t less the combinations passed over
     std::int32_t c = 0;
     for (std::int32_t i = 1; i < r; ++i) {
-      const std::int32_t lastValue = n - r + i;
       ++c;
       for (;;) {
         const std::int64_t withValue = binomialOrZero(r - i, n - c);
         if (withValue >= left) break;
         left -= withValue;
-        if (++c > lastValue) return false;
+        ++c;
       }
       s[i] = c;
     }
-    // Position r - 1 weighed its values with C(n - c, 1) = n - c, which is
-    // exact, so this stays within n.
     s[r] = c + static_cast<std::int32_t>(left);
-    return true;
   }
 
   // Co-lexicographic combinations: the 0-based rank t.
   template <class Count>
-  [[gnu::always_inline]] static bool SelectColexCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t t,
+  [[gnu::always_inline]] static void SelectColexCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t t,
                                                       Count binomialOrZero) {
     std::int32_t x = n;
-    std::int32_t above = n + 1;
     for (std::int32_t k = r; k >= 1; --k) {
       while (binomialOrZero(k, x) > t) --x;
-      if (x + 1 >= above) return false;
       s[k] = x + 1;
-      above = x + 1;
       t -= binomialOrZero(k, x);
     }
-    return true;
   }
 
   // The digits of t in the mixed radix n, n - 1, ..., n - r + 1, from the
@@ -577,8 +554,8 @@ private:
   // Permutations: the digits of the 0-based rank t in the mixed radix n,
   // n - 1, ..., n - r + 1; position i takes the (digit + 1)-th smallest value
   // not yet placed. Only for accepted ranks: those have r of at most 20 (more
-  // positions count 2^63 or more) and an exact count, so none is refused.
-  [[gnu::always_inline]] bool SelectLexPerm(std::int64_t t) {
+  // positions count 2^63 or more).
+  [[gnu::always_inline]] void SelectLexPerm(std::int64_t t) {
     const std::int32_t r = R;
     const std::int32_t n = N;
     std::int32_t digits[20];
@@ -599,6 +576,5 @@ private:
       Used[v] = 1;
       Selected[i] = v;
     }
-    return true;
   }
 };

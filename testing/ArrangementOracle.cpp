@@ -34,9 +34,9 @@ bool colexLess(const Arrangement& a, const Arrangement& b) {
 // Lexicographic: position i holding v leaves C(n - v, r - i) completions, so
 // the values skipped below it sum, by the hockey-stick identity, to a
 // difference of two binomials.
-Wide lexComboRank(Values values, int n) {
+Count lexComboRank(Values values, int n) {
   const int r = static_cast<int>(values.size());
-  Wide rank = 1;
+  Count rank = 1;
   std::int64_t previous = 0;
   for (int i = 1; i <= r; ++i) {
     const int rest = r - i;
@@ -47,37 +47,108 @@ Wide lexComboRank(Values values, int n) {
 }
 
 // Co-lexicographic: the combinatorial number system.
-Wide colexComboRank(Values values) {
-  Wide rank = 1;
+Count colexComboRank(Values values) {
+  Count rank = 1;
   for (std::size_t k = 1; k <= values.size(); ++k) rank += exactBinomial(values[k - 1] - 1, static_cast<int>(k));
   return rank;
 }
 
 // Each position contributes the free values below it times the orders of the rest.
-Wide lexPermRank(Values values, int n) {
+Count lexPermRank(Values values, int n) {
   const int r = static_cast<int>(values.size());
-  Wide rank = 1;
+  Count rank = 1;
   for (int i = 1; i <= r; ++i) {
     std::int64_t smallerFree = values[i - 1] - 1;
     for (int p = 1; p < i; ++p) smallerFree -= values[p - 1] < values[i - 1] ? 1 : 0;
-    rank += static_cast<Wide>(smallerFree) * exactPermutations(n - i, r - i);
+    rank += static_cast<Count>(smallerFree) * exactPermutations(n - i, r - i);
   }
   return rank;
 }
 
 // The digits of a number in base n.
-Wide repPermRank(Values values, int n) {
-  Wide rank = 0;
-  for (std::int32_t v : values) rank = rank * static_cast<Wide>(n) + static_cast<Wide>(v - 1);
+Count repPermRank(Values values, int n) {
+  Count rank = 0;
+  for (std::int32_t v : values) rank = rank * static_cast<Count>(n) + static_cast<Count>(v - 1);
   return rank + 1;
 }
 
 // Spreading position i by i - 1 maps the non-decreasing sequences one to one,
 // in order, onto the combinations of r out of n + r - 1.
-Wide repComboRank(Values values, int n) {
+Count repComboRank(Values values, int n) {
   Arrangement spread(values.begin(), values.end());
   for (std::size_t i = 0; i < spread.size(); ++i) spread[i] += static_cast<std::int32_t>(i);
   return lexComboRank(spread, n + static_cast<int>(values.size()) - 1);
+}
+
+// The arrangements of a rank, each from the counts of the completions that
+// a value at one position leaves, t being the 0-based ascending rank.
+
+// Lexicographic: position i holding c leaves C(n - c, r - i) completions.
+Arrangement lexComboOf(Count t, int r, int n) {
+  Arrangement values;
+  int c = 0;
+  for (int i = 1; i <= r; ++i) {
+    for (++c;; ++c) {
+      const Count completions = exactBinomial(n - c, r - i);
+      if (t < completions) break;
+      t -= completions;
+    }
+    values.push_back(c);
+  }
+  return values;
+}
+
+// Co-lexicographic: position k takes one more than the largest x with
+// C(x, k) <= t, the combinatorial number system read from the top.
+Arrangement colexComboOf(Count t, int r, int n) {
+  Arrangement values(r);
+  int x = n;
+  for (int k = r; k >= 1; --k) {
+    while (exactBinomial(x, k) > t) --x;
+    values[k - 1] = x + 1;
+    t -= exactBinomial(x, k);
+    --x;
+  }
+  return values;
+}
+
+// Position i takes the (q + 1)-th smallest value not yet placed, q being how
+// many blocks of (n - i)! / (n - r)! orders of the rest t passes over.
+Arrangement lexPermOf(Count t, int r, int n) {
+  Arrangement values;
+  std::vector<bool> placed(n + 1, false);
+  for (int i = 1; i <= r; ++i) {
+    const Count block = exactPermutations(n - i, r - i);
+    Count q = t / block;
+    t %= block;
+    int v = 0;
+    for (;;) {
+      ++v;
+      if (placed[v]) continue;
+      if (q == 0) break;
+      --q;
+    }
+    placed[v] = true;
+    values.push_back(v);
+  }
+  return values;
+}
+
+// The digits of t in base n, most significant first.
+Arrangement repPermOf(Count t, int r, int n) {
+  Arrangement values(r);
+  for (int i = r; i >= 1; --i) {
+    values[i - 1] = static_cast<std::int32_t>(t % static_cast<Count>(n)) + 1;
+    t /= static_cast<Count>(n);
+  }
+  return values;
+}
+
+// The combination of r out of n + r - 1 of the same rank, its spread undone.
+Arrangement repComboOf(Count t, int r, int n) {
+  Arrangement values = lexComboOf(t, r, n + r - 1);
+  for (int i = 0; i < r; ++i) values[i] -= i;
+  return values;
 }
 
 }  // namespace
@@ -156,9 +227,9 @@ bool isArrangement(Values values, int n, std::uint8_t kind) {
   return hasShape(values, familyOf(kind));
 }
 
-std::int64_t rankOf(Values values, int n, std::uint8_t kind, Wide count) {
+std::int64_t rankOf(Values values, int n, std::uint8_t kind, Count count) {
   const KindInfo& info = Kinds.at(kind);
-  Wide ascending = 0;
+  Count ascending = 0;
   switch (info.family) {
     case Family::Combinations:
       ascending = info.order == Order::Lex ? lexComboRank(values, n) : colexComboRank(values);
@@ -168,6 +239,21 @@ std::int64_t rankOf(Values values, int n, std::uint8_t kind, Wide count) {
     case Family::RepCombinations: ascending = repComboRank(values, n); break;
   }
   return static_cast<std::int64_t>(info.direction == Direction::Descending ? count - ascending + 1 : ascending);
+}
+
+Arrangement arrangementOf(std::int64_t rank, int r, int n, TComboKind kind) {
+  const KindInfo& info = infoOf(kind);
+  const Count count = exactCount(r, n, kind);
+  const Count ascending = info.direction == Direction::Descending ? count - static_cast<Count>(rank) + 1
+                                                                  : static_cast<Count>(rank);
+  const Count t = ascending - 1;
+  switch (info.family) {
+    case Family::Combinations: return info.order == Order::Lex ? lexComboOf(t, r, n) : colexComboOf(t, r, n);
+    case Family::Permutations: return lexPermOf(t, r, n);
+    case Family::RepPermutations: return repPermOf(t, r, n);
+    case Family::RepCombinations: return repComboOf(t, r, n);
+  }
+  return {};
 }
 
 bool stepPartialPermutation(Arrangement& values, int n, bool descending) {
@@ -188,39 +274,65 @@ bool stepPartialPermutation(Arrangement& values, int n, bool descending) {
   return true;
 }
 
-// Each partial product c is itself the binomial C(n - r + i, i), so the
-// running value only grows and may stop at the cap.
-Wide exactBinomial(std::int64_t n, std::int64_t r) {
+namespace {
+
+// a * b / d, capped at 2^63, for a d that divides a * b, with a below 2^63
+// and b and d below 2^31: the product in two 32-bit halves of a, so that
+// nothing exceeds 64 bits.
+Count cappedMulDiv(Count a, Count b, Count d) {
+  const Count high = (a >> 32) * b;
+  const Count low = (a & 0xFFFFFFFFu) * b;
+  const Count highQuotient = high / d;
+  if (highQuotient >= (Count{1} << 31)) return CountCap;
+  const Count carried = ((high % d) << 32) + low;
+  Count quotient = 0;
+  if (__builtin_add_overflow(highQuotient << 32, carried / d, &quotient) || quotient >= CountCap) return CountCap;
+  return quotient;
+}
+
+// a * b, capped at 2^63.
+Count cappedProduct(Count a, Count b) {
+  Count product = 0;
+  if (__builtin_mul_overflow(a, b, &product) || product >= CountCap) return CountCap;
+  return product;
+}
+
+}  // namespace
+
+// Each partial value c is itself the binomial C(n - r + i, i), so the running
+// value only grows and may stop at the cap.
+Count exactBinomial(std::int64_t n, std::int64_t r) {
   if (r < 0 || n < 0 || r > n) return 0;
   r = std::min(r, n - r);
-  Wide c = 1;
+  Count c = 1;
   for (std::int64_t i = 1; i <= r; ++i) {
-    c = c * static_cast<Wide>(n - r + i) / static_cast<Wide>(i);
-    if (c >= CountCap) return CountCap;
+    c = cappedMulDiv(c, static_cast<Count>(n - r + i), static_cast<Count>(i));
+    if (c == CountCap) return CountCap;
   }
   return c;
 }
 
-Wide exactPower(std::int64_t n, std::int64_t r) {
-  Wide p = 1;
-  for (std::int64_t i = 0; i < r && p != 0; ++i) {
-    p *= static_cast<Wide>(n);
-    if (p >= CountCap) return CountCap;
-  }
-  return p;
-}
-
-Wide exactPermutations(std::int64_t n, std::int64_t r) {
-  if (r > n) return 0;
-  Wide p = 1;
+Count exactPower(std::int64_t n, std::int64_t r) {
+  if (n <= 1) return r == 0 || n == 1 ? 1 : 0;
+  Count p = 1;
   for (std::int64_t i = 0; i < r; ++i) {
-    p *= static_cast<Wide>(n - i);
-    if (p >= CountCap) return CountCap;
+    p = cappedProduct(p, static_cast<Count>(n));
+    if (p == CountCap) return CountCap;
   }
   return p;
 }
 
-Wide exactCount(std::int64_t r, std::int64_t n, std::uint8_t kind) {
+Count exactPermutations(std::int64_t n, std::int64_t r) {
+  if (r > n) return 0;
+  Count p = 1;
+  for (std::int64_t i = 0; i < r; ++i) {
+    p = cappedProduct(p, static_cast<Count>(n - i));
+    if (p == CountCap) return CountCap;
+  }
+  return p;
+}
+
+Count exactCount(std::int64_t r, std::int64_t n, std::uint8_t kind) {
   if (!findKind(kind)) return 0;
   switch (familyOf(kind)) {
     case Family::Combinations: return exactBinomial(n, r);
@@ -229,17 +341,6 @@ Wide exactCount(std::int64_t r, std::int64_t n, std::uint8_t kind) {
     case Family::RepCombinations: return r == 0 ? 1 : exactBinomial(n + r - 1, r);
   }
   return 0;
-}
-
-bool engineCountIsExact(std::uint8_t kind, Wide count) {
-  if (!findKind(kind)) return true;
-  switch (familyOf(kind)) {
-    case Family::Combinations:
-    case Family::RepCombinations: return count < (Wide{1} << 61);
-    case Family::Permutations: return count < CountCap;
-    case Family::RepPermutations: return count < (Wide{1} << 53);
-  }
-  return false;
 }
 
 const std::vector<RoundedBinomial>& roundedBinomials() {
@@ -253,18 +354,6 @@ const std::vector<RoundedBinomial>& roundedBinomials() {
 
 void PrintTo(const RoundedBinomial& rounded, std::ostream* os) {
   *os << "C" << rounded.n << "_" << rounded.r << (rounded.offset > 0 ? "_up" : "_down");
-}
-
-std::int64_t roundedBinomial(int n, int r) {
-  if (n <= r) return 1;
-  const int low = std::min(r, n - r);
-  const Wide exact = exactBinomial(n, low);
-  if (exact >= CountCap) return -1;
-  std::int64_t value = static_cast<std::int64_t>(exact);
-  for (const RoundedBinomial& rounded : roundedBinomials()) {
-    if (rounded.n == n && rounded.r == low) value += rounded.offset;
-  }
-  return value;
 }
 
 Arrangement selectedOf(const TComboSet& set) {

@@ -2,8 +2,10 @@
 // References for the arrangement engine, written from the definitions of the
 // twelve kinds and not from the engine's stepping or selection: the table of
 // kinds, brute-force enumeration by filtering all sequences, ranks from the
-// number system of each order, and exact counts in 128-bit integers that
-// saturate at 2^63, so a count the engine cannot hold is still recognised.
+// number system of each order, arrangements of a rank from the same counts,
+// and exact counts that saturate at 2^63, so a count the engine cannot hold
+// is still recognised. Plain 64-bit arithmetic, so the oracle gives the same
+// answers on every architecture.
 
 #include <array>
 #include <cstdint>
@@ -16,13 +18,14 @@
 
 namespace oracle {
 
-__extension__ typedef unsigned __int128 Wide;
+// An exact count or rank: every one below 2^63, or the cap itself.
+using Count = std::uint64_t;
 
 using Arrangement = std::vector<std::int32_t>;
 using Values = std::span<const std::int32_t>;
 
 // 2^63: the first count the engine cannot hold; exact counts stop there.
-inline constexpr Wide CountCap = Wide{1} << 63;
+inline constexpr Count CountCap = Count{1} << 63;
 
 // What a kind's arrangements are and how its walk orders them.
 enum class Family {
@@ -91,29 +94,29 @@ bool isArrangement(Values values, int n, std::uint8_t kind);
 // The 1-based rank of an arrangement in the walk of the kind; a descending
 // kind mirrors the ascending rank against the given count. Requires
 // isArrangement and a count below CountCap.
-std::int64_t rankOf(Values values, int n, std::uint8_t kind, Wide count);
+std::int64_t rankOf(Values values, int n, std::uint8_t kind, Count count);
+
+// The arrangement of a 1-based rank in the walk of the kind, for a rank from
+// 1 to the kind's exact count (below CountCap); a descending kind mirrors the
+// rank against that count. Built position by position from the exact counts
+// of the completions, without the engine.
+Arrangement arrangementOf(std::int64_t rank, int r, int n, TComboKind kind);
 
 // The next (or, descending, the previous) permutation of r out of n in
 // lexicographic order, through std::next_permutation over all n values with
 // the unused ones placed after position r; false at the end.
 bool stepPartialPermutation(Arrangement& values, int n, bool descending);
 
-// Exact counts, saturating at CountCap.
-Wide exactBinomial(std::int64_t n, std::int64_t r);  // 0 for r < 0 or r > n
-Wide exactPower(std::int64_t n, std::int64_t r);
-Wide exactPermutations(std::int64_t n, std::int64_t r);  // 0 for r > n
+// Exact counts, saturating at CountCap; n below 2^31.
+Count exactBinomial(std::int64_t n, std::int64_t r);  // 0 for r < 0 or r > n
+Count exactPower(std::int64_t n, std::int64_t r);
+Count exactPermutations(std::int64_t n, std::int64_t r);  // 0 for r > n
 // The number of arrangements of the kind; 0 above the twelve kinds.
-Wide exactCount(std::int64_t r, std::int64_t n, std::uint8_t kind);
+Count exactCount(std::int64_t r, std::int64_t n, std::uint8_t kind);
 
-// Whether the engine's own count is exact for this kind and true count: the
-// extended-precision binomial is exact below 2^61, the power count below
-// 2^53, the permutation count wherever it can be held.
-bool engineCountIsExact(std::uint8_t kind, Wide count);
-
-// The binomial as the extended-precision product gives it: exact, except the
-// fourteen values that the product rounds one off, and -1 from 2^63 on.
-std::int64_t roundedBinomial(int n, int r);
-// The fourteen (n, r <= n/2) whose rounded binomial is off, with the offset.
+// The fourteen (n, r <= n/2) whose binomial C(n, r), below 2^63, the
+// product in extended precision (a 64-bit significand) rounds one off, with
+// that offset: the places where exact counting shows.
 struct RoundedBinomial {
   int n;
   int r;

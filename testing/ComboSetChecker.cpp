@@ -46,7 +46,6 @@ void ComboSetChecker::Configure(std::uint16_t r, std::uint16_t n, std::uint8_t k
   valid_ = oracle::findKind(kind) && set_.R >= 1 && set_.R <= MaxPositions && set_.N >= 1 &&
            (set_.R <= set_.N || oracle::allowsRepetition(kind));
   ranked_ = valid_ && count_ < oracle::CountCap;
-  exact_ = ranked_ && oracle::engineCountIsExact(kind, count_);
   place_ = valid_ ? Place::BeforeFirst : Place::Nowhere;
   rank_ = 0;
   CheckConfiguration();
@@ -75,7 +74,7 @@ void ComboSetChecker::CheckConfiguration() const {
     if (set_.Total != 1) Fail("r or n of 0 must count 1");
   } else if (count_ >= oracle::CountCap) {
     if (set_.Total != CountOutOfRange) Fail("a count of 2^63 or more must be stored as -1");
-  } else if (exact_ && static_cast<oracle::Wide>(set_.Total) != count_) {
+  } else if (ranked_ && static_cast<oracle::Count>(set_.Total) != count_) {
     Fail("Total is not the number of arrangements");
   }
   for (int i = set_.R + 1; i < Slots; ++i)
@@ -130,61 +129,21 @@ void ComboSetChecker::CheckArrangement() const {
   CheckTakenFlags(false);
 }
 
-// Where the engine's count is a few units off the true one (rounded counts
-// between 2^53 and 2^63), a descending kind's ranks are shifted by the
-// difference, and a rank whose ascending partner lies beyond the true count is
-// refused; elsewhere engine ranks and true ranks are the same.
+// The rank that the engine was asked for, if it lies within the true count;
+// 0 otherwise.
 std::int64_t ComboSetChecker::TrueRankOf(std::int64_t rank) const {
-  if (!ranked_ || rank < 1 || rank > set_.Total) return 0;
-  const std::int64_t ascending = oracle::isDescending(askedKind_) ? set_.Total - rank + 1 : rank;
-  if (static_cast<oracle::Wide>(ascending) > count_) return 0;
-  return oracle::isDescending(askedKind_) ? static_cast<std::int64_t>(count_) - ascending + 1 : ascending;
-}
-
-std::int64_t ComboSetChecker::EngineRankOf(std::int64_t trueRank) const {
-  if (!oracle::isDescending(askedKind_)) return trueRank;
-  return set_.Total - (static_cast<std::int64_t>(count_) - trueRank + 1) + 1;
+  if (!ranked_ || rank < 1 || static_cast<oracle::Count>(rank) > count_) return 0;
+  return rank;
 }
 
 // A second set selected by the rank that the walk has reached holds the same
 // arrangement, with the same taken-flags.
-void ComboSetChecker::CheckAgainstShadow(std::int64_t trueRank) {
-  const std::int64_t rank = EngineRankOf(trueRank);
-  if (TrueRankOf(rank) != trueRank) return;
+void ComboSetChecker::CheckAgainstShadow(std::int64_t rank) {
   work_ += SeekCost();
-  if (!shadow_.SeekRank(rank)) {
-    if (MayRefuse(trueRank)) return;
-    Fail("SeekRank refused a rank that the walk reached");
-  }
-  if (!exact_) {
-    const oracle::Values shadowValues{shadow_.Selected + 1, shadow_.R};
-    if (!SelectsNear(trueRank, oracle::rankOf(shadowValues, shadow_.N, askedKind_, count_)))
-      Fail("SeekRank(k) lies too far from the k-th arrangement of the walk");
-    return;
-  }
+  if (!shadow_.SeekRank(rank)) Fail("SeekRank refused a rank that the walk reached");
   if (!std::equal(shadow_.Selected + 1, shadow_.Selected + 1 + set_.R, set_.Selected + 1))
     Fail("SeekRank(k) differs from the k-th arrangement of the walk");
   if (!SameSlots(shadow_.Used, set_.Used)) Fail("SeekRank(k) flags other values than the walk");
-}
-
-// Where the engine's counts are rounded, the last few arrangements of the
-// ascending order may lie beyond the rounded partial counts; their ranks are
-// refused rather than selected wrongly.
-bool ComboSetChecker::MayRefuse(std::int64_t trueRank) const {
-  if (exact_) return false;
-  const auto slack = static_cast<oracle::Wide>(oracle::roundedBinomials().size());
-  const std::int64_t ascending =
-      oracle::isDescending(askedKind_) ? static_cast<std::int64_t>(count_) - trueRank + 1 : trueRank;
-  return static_cast<oracle::Wide>(ascending) + slack > count_;
-}
-
-// Where the engine's counts are rounded, selection sums rounded partial counts
-// too, so it may land a few arrangements away from the rank asked for; each of
-// the rounded binomials can move it by one. Elsewhere it lands on the rank.
-bool ComboSetChecker::SelectsNear(std::int64_t trueRank, std::int64_t selectedRank) const {
-  if (exact_) return selectedRank == trueRank;
-  const auto slack = static_cast<std::int64_t>(oracle::roundedBinomials().size());
-  return selectedRank > 0 && selectedRank >= trueRank - slack && selectedRank <= trueRank + slack;
 }
 
 bool ComboSetChecker::Next() {
@@ -201,7 +160,7 @@ bool ComboSetChecker::Next() {
     if (!walking && !SameSlots(before_.Used, set_.Used)) Fail("NextArrangement without a walk changed the taken-flags");
     // Without ranks the walk started at the first arrangement a few thousand
     // calls ago, and its count is at least 2^63.
-    const bool last = ranked_ && place_ == Place::OnRank && static_cast<oracle::Wide>(rank_) == count_;
+    const bool last = ranked_ && place_ == Place::OnRank && static_cast<oracle::Count>(rank_) == count_;
     if (walking && !last) Fail("the walk ended before its last arrangement");
     place_ = Place::Ended;
     return false;
@@ -235,7 +194,7 @@ bool ComboSetChecker::Seek(std::int64_t rank) {
 
   const std::int64_t trueRank = TrueRankOf(rank);
   if (selected && trueRank == 0) Fail("SeekRank accepted a rank out of range");
-  if (!selected && trueRank > 0 && !MayRefuse(trueRank)) Fail("SeekRank refused a valid rank");
+  if (!selected && trueRank > 0) Fail("SeekRank refused a valid rank");
   if (selected && !TComboSet::RankIsValid(set_.R, set_.N, rank, set_.Kind))
     Fail("SeekRank accepted a rank that RankIsValid refuses");
 
@@ -254,9 +213,9 @@ bool ComboSetChecker::Seek(std::int64_t rank) {
   CheckArrangement();
   const std::int32_t slotZero = oracle::infoOf(set_.Kind).family == oracle::Family::RepCombinations ? 1 : 0;
   if (set_.Selected[0] != slotZero) Fail("SeekRank left the wrong value in slot 0");
-  const std::int64_t selectedRank = oracle::rankOf(Current(), set_.N, askedKind_, count_);
-  if (!SelectsNear(trueRank, selectedRank)) Fail("SeekRank(k) did not select the k-th arrangement of the kind's order");
+  if (oracle::rankOf(Current(), set_.N, askedKind_, count_) != trueRank)
+    Fail("SeekRank(k) did not select the k-th arrangement of the kind's order");
   place_ = Place::OnRank;
-  rank_ = selectedRank;
+  rank_ = trueRank;
   return true;
 }

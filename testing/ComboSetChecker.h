@@ -5,8 +5,8 @@
 // it may, and that nothing outside the slots a call may touch changes, in the
 // set or around it. Wherever the count can be held, every arrangement's rank
 // is computed independently and must be the next one along the walk or the
-// one asked of SeekRank (within the rounding, where the counts are rounded),
-// and a second set selected by that rank must hold the same arrangement.
+// one asked of SeekRank, and a second set selected by that rank must hold the
+// same arrangement.
 #include <cstdint>
 
 #include "ArrangementOracle.h"
@@ -41,11 +41,8 @@ private:
   void CheckTakenFlags(bool beforeFirst) const;
   void CheckArrangement() const;
   oracle::Values Current() const { return {set_.Selected + 1, set_.R}; }
-  void CheckAgainstShadow(std::int64_t trueRank);
-  bool SelectsNear(std::int64_t trueRank, std::int64_t selectedRank) const;
-  bool MayRefuse(std::int64_t trueRank) const;
+  void CheckAgainstShadow(std::int64_t rank);
   std::int64_t TrueRankOf(std::int64_t rank) const;
-  std::int64_t EngineRankOf(std::int64_t trueRank) const;
   int SeekCost() const;
 
   Guarded guarded_;
@@ -55,10 +52,9 @@ private:
   std::uint16_t askedR_ = 0;
   std::uint16_t askedN_ = 0;
   std::uint8_t askedKind_ = 0;
-  oracle::Wide count_ = 0;  // the true count of the stored configuration
+  oracle::Count count_ = 0;  // the true count of the stored configuration
   bool valid_ = false;      // has arrangements that stepping and selection serve
   bool ranked_ = false;     // has arrangements, and fewer than 2^63 of them
-  bool exact_ = false;      // the engine's count must equal the true one
   Place place_ = Place::Nowhere;
   std::int64_t rank_ = 0;  // the true rank in the kind's order, when on a rank and ranked
   int calls_ = 0;

@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <map>
 #include <ostream>
-#include <set>
-#include <tuple>
 
 #include "ArrangementOracle.h"
 #include "UcomboV2.h"
@@ -16,47 +14,9 @@
 namespace {
 
 using oracle::CountCap;
-using oracle::exactBinomial;
-using oracle::Wide;
+using oracle::Count;
 
-std::int64_t asCount(Wide exact) { return exact >= CountCap ? -1 : static_cast<std::int64_t>(exact); }
-
-// Every C(n, r) with n up to 65,535 that fits in 63 bits, and the first one
-// of each n that does not.
-TEST(BinomialTest, MatchesExactValuesExceptTheFourteenRoundedOnes) {
-  std::set<std::tuple<int, int, int>> offValues;
-  Wide smallestOff = CountCap;
-  for (int n = 1; n <= 65535; ++n) {
-    Wide exact = 1;
-    for (int r = 1; 2 * r <= n; ++r) {
-      exact = exact * static_cast<Wide>(n - r + 1) / static_cast<Wide>(r);
-      const std::int64_t value = TComboSet::Binomial(r, n);
-      ASSERT_EQ(value, TComboSet::Binomial(n - r, n)) << "C(" << n << ", " << r << ") and its mirror";
-      if (exact >= CountCap) {
-        ASSERT_EQ(value, -1) << "C(" << n << ", " << r << ") cannot be held";
-        break;
-      }
-      const Wide got = static_cast<Wide>(value);
-      if (got != exact) {
-        offValues.emplace(n, r, got > exact ? 1 : -1);
-        smallestOff = std::min(smallestOff, exact);
-        ASSERT_TRUE(got == exact + 1 || got + 1 == exact) << "C(" << n << ", " << r << ") off by more than one";
-      }
-    }
-  }
-  std::set<std::tuple<int, int, int>> expected;
-  for (const auto& rounded : oracle::roundedBinomials()) expected.emplace(rounded.n, rounded.r, rounded.offset);
-  EXPECT_EQ(offValues, expected);
-  EXPECT_TRUE(smallestOff == exactBinomial(65, 30)) << "every value below C(65, 30) is exact";
-
-  const std::set<std::pair<int, int>> roundedUp = {{122, 15},  {242, 11},  {842, 8},   {860, 8},
-                                                   {1664, 7}, {1682, 7}, {1700, 7}, {1718, 7}};
-  std::set<std::pair<int, int>> up;
-  for (const auto& [n, r, offset] : offValues) {
-    if (offset > 0) up.emplace(n, r);
-  }
-  EXPECT_EQ(up, roundedUp);
-}
+std::int64_t asCount(Count exact) { return exact >= CountCap ? -1 : static_cast<std::int64_t>(exact); }
 
 struct BinomialCase {
   std::int32_t r;
@@ -78,8 +38,8 @@ TEST_P(BinomialFigures, GiveTheStatedValues) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BinomialFigures,
     testing::Values(BinomialCase{32, 64, 1832624140942590534, 1832624140942590534},
-                    BinomialCase{30, 65, 3009106305270645215, 3009106305270645215},  // one below
-                    BinomialCase{15, 122, 6156937298378625265, 6156937298378625265},  // one above
+                    BinomialCase{30, 65, 3009106305270645216, 3009106305270645216},
+                    BinomialCase{15, 122, 6156937298378625264, 6156937298378625264},
                     BinomialCase{4, 65535, 768497061427625985, 768497061427625985},
                     BinomialCase{5, 3, 1, 0}, BinomialCase{3, 3, 1, 1}, BinomialCase{0, 7, 1, 1},
                     BinomialCase{0, 0, 1, 0}, BinomialCase{1, 0, 1, 0}, BinomialCase{2, -4, 1, 0},
@@ -89,9 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BinomialCase{INT32_MAX - 1, INT32_MAX, INT32_MAX, INT32_MAX}));
 
 TEST(FactorialTest, TableForTwoToTwentyAndOneElsewhere) {
-  Wide product = 1;
+  Count product = 1;
   for (int r = 0; r <= 25; ++r) {
-    if (r >= 2) product *= static_cast<Wide>(r);
+    if (r >= 2 && r <= 20) product *= static_cast<Count>(r);
     const std::int64_t expected = (r >= 2 && r <= 20) ? static_cast<std::int64_t>(product) : 1;
     EXPECT_EQ(TComboSet::Factorial(r), expected) << r << "!";
   }
@@ -115,31 +75,6 @@ TEST(PermCountTest, ExactOrOutOfRange) {
   EXPECT_EQ(TComboSet::PermCount(INT32_MAX, INT32_MAX), -1);
 }
 
-// Exact below 2^53; above that the extended-precision logarithm and
-// exponential may leave a few units, far below the resolution of a double.
-TEST(RepPermCountTest, ExactBelowTwoTo53AndCloseUpTo2To63) {
-  const Wide twoTo53 = Wide{1} << 53;
-  for (int n = 2; n <= 65535; ++n) {
-    Wide exact = 1;
-    for (int r = 0;; ++r) {
-      const std::int64_t value = TComboSet::RepPermCount(r, n);
-      if (exact >= CountCap) {
-        ASSERT_EQ(value, 1) << n << "^" << r << " cannot be held";
-        ASSERT_EQ(TComboSet::CountFor(r, n, ckRepPerms), -1) << n << "^" << r;
-        break;
-      }
-      if (exact < twoTo53) {
-        ASSERT_TRUE(static_cast<Wide>(value) == exact) << n << "^" << r;
-      } else {
-        const Wide got = static_cast<Wide>(value);
-        const Wide difference = got > exact ? got - exact : exact - got;
-        ASSERT_TRUE(difference <= (exact >> 56)) << n << "^" << r << " off by " << static_cast<std::int64_t>(difference);
-      }
-      exact *= static_cast<Wide>(n);
-    }
-  }
-}
-
 struct PowerCase {
   std::int32_t r;
   std::int32_t n;
@@ -160,15 +95,17 @@ INSTANTIATE_TEST_SUITE_P(Table, RepPermCountFigures,
                                          PowerCase{65535, 1, 1}, PowerCase{52, 2, 4503599627370496},
                                          PowerCase{64, 2, 1},   // 2^64 cannot be held
                                          PowerCase{100, 100, 1},
-                                         PowerCase{63, 2, 1},   // 2^63 itself, rounded below 2^63
+                                         PowerCase{63, 2, 1},   // 2^63 itself cannot be held
                                          PowerCase{21, 8, 1},   // 8^21 = 2^63 likewise
+                                         PowerCase{-1, 2, 1},   // 2^-1 rounds up
+                                         PowerCase{-1, 3, 0}, PowerCase{-2, 2, 0}, PowerCase{-7, 1, 1},
                                          PowerCase{10, 100, 1}, PowerCase{INT32_MAX, 2, 1},
                                          PowerCase{5, -3, 1}));
 
 TEST(RepComboCountTest, IsTheBinomialOfNPlusRMinusOne) {
   for (int n = 1; n <= 100; ++n) {
     for (int r = 0; r <= 100; ++r) {
-      EXPECT_EQ(TComboSet::RepComboCount(r, n), oracle::roundedBinomial(n + r - 1, r)) << r << " over " << n;
+      EXPECT_EQ(TComboSet::RepComboCount(r, n), asCount(oracle::exactBinomial(n + r - 1, r))) << r << " over " << n;
     }
   }
   EXPECT_EQ(TComboSet::RepComboCount(10, 100), 42634215112710);  // C(109, 10)

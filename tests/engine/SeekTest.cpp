@@ -1,5 +1,5 @@
 // Selection by rank: the named ranks, refusals and what they leave behind,
-// large ranks, and the counts that the rounding puts off by one.
+// and large ranks.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace {
 
 using oracle::Arrangement;
 using oracle::selectedOf;
-using oracle::Wide;
+using oracle::Count;
 
 Arrangement digits(const std::string& text) {
   Arrangement values;
@@ -187,8 +187,8 @@ TEST_P(LargeRanks, SelectTheArrangementOfExactlyThatRank) {
   const LargeRankConfig& c = GetParam();
   TComboSet set;
   c.configure(set);
-  const Wide exact = oracle::exactCount(c.r, c.n, set.Kind);
-  ASSERT_TRUE(static_cast<Wide>(set.Total) == exact);
+  const Count exact = oracle::exactCount(c.r, c.n, set.Kind);
+  ASSERT_TRUE(static_cast<Count>(set.Total) == exact);
   for (std::int64_t rank : {std::int64_t{2147483648}, std::int64_t{2147483649}, std::int64_t{4294967297},
                             set.Total / 2, set.Total - 1, set.Total}) {
     ASSERT_TRUE(set.SeekRank(rank)) << rank;
@@ -210,183 +210,5 @@ INSTANTIATE_TEST_SUITE_P(
                     LargeRankConfig{8, 100, ckRepPerms2}, LargeRankConfig{8, 100, ckRepPermsDesc},
                     LargeRankConfig{10, 100, ckRepCombos}, LargeRankConfig{10, 100, ckRepCombos2},
                     LargeRankConfig{10, 100, ckRepCombosDesc}, LargeRankConfig{12, 60, ckRepCombosDesc}));
-
-// The fourteen binomials that the rounding puts one off, in every kind of
-// plain combinations. The counts stay as computed; a rank whose arrangement
-// would lie beyond the true count is refused.
-class RoundedBinomialSets : public testing::TestWithParam<oracle::RoundedBinomial> {};
-
-TEST_P(RoundedBinomialSets, ServeEveryRankWithinTheTrueCountAndRefuseTheOneBeyond) {
-  const oracle::RoundedBinomial& rounded = GetParam();
-  for (TComboKind k : oracle::kindsOf(oracle::Family::Combinations)) {
-    const bool descending = oracle::isDescending(k);
-    TComboSet set;
-    set.Configure(static_cast<std::uint16_t>(rounded.r), static_cast<std::uint16_t>(rounded.n), k);
-    const Wide exact = oracle::exactBinomial(rounded.n, rounded.r);
-    ASSERT_EQ(set.Total, static_cast<std::int64_t>(exact) + rounded.offset);
-    const std::int64_t total = set.Total;
-    for (std::int64_t rank : {std::int64_t{1}, std::int64_t{2}, std::int64_t{3}, total / 2, total - 1, total}) {
-      SCOPED_TRACE(oracle::nameOf(k) + ", rank " + std::to_string(rank));
-      const std::int64_t ascending = descending ? total - rank + 1 : rank;
-      if (static_cast<Wide>(ascending) > exact) {
-        EXPECT_FALSE(set.SeekRank(rank));
-        EXPECT_TRUE(oracle::allZero(set.Selected));
-        EXPECT_FALSE(set.NextArrangement());
-        EXPECT_TRUE(oracle::allZero(set.Selected));
-        continue;
-      }
-      ASSERT_TRUE(set.SeekRank(rank));
-      const Arrangement got = selectedOf(set);
-      ASSERT_TRUE(oracle::isArrangement(got, rounded.n, k));
-      EXPECT_EQ(oracle::rankOf(got, rounded.n, k, static_cast<Wide>(total)), rank);
-    }
-  }
-}
-
-// "C<n>_<r>"; built by appending, as GCC 12 misreads a chain of + on a literal.
-std::string RoundedBinomialName(const testing::TestParamInfo<oracle::RoundedBinomial>& info) {
-  std::string name = "C";
-  name += std::to_string(info.param.n);
-  name += '_';
-  name += std::to_string(info.param.r);
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, RoundedBinomialSets, testing::ValuesIn(oracle::roundedBinomials()),
-                         RoundedBinomialName);
-
-// The eight counts one above the truth: as written, the extreme rank would
-// run past n (the lexicographic kinds never ending, the co-lexicographic ones
-// repeating a value).
-class RoundedUpBinomialSets : public testing::TestWithParam<oracle::RoundedBinomial> {};
-
-TEST_P(RoundedUpBinomialSets, RefuseTheExtremeRankAndServeTheOthers) {
-  const oracle::RoundedBinomial& rounded = GetParam();
-  ASSERT_EQ(rounded.offset, 1);
-  const int r = rounded.r;
-  const int n = rounded.n;
-  Arrangement first(r);
-  Arrangement last(r);
-  for (int i = 0; i < r; ++i) {
-    first[i] = i + 1;
-    last[i] = n - r + 1 + i;
-  }
-  for (TComboKind kind : oracle::kindsOf(oracle::Family::Combinations)) {
-    SCOPED_TRACE(oracle::nameOf(kind));
-    TComboSet set;
-    set.Configure(static_cast<std::uint16_t>(r), static_cast<std::uint16_t>(n), kind);
-    if (oracle::isDescending(kind)) {
-      EXPECT_FALSE(set.SeekRank(1));
-      ASSERT_TRUE(set.SeekRank(2));
-      EXPECT_EQ(selectedOf(set), last);
-      ASSERT_TRUE(set.SeekRank(set.Total));
-      EXPECT_EQ(selectedOf(set), first);
-    } else {
-      EXPECT_FALSE(set.SeekRank(set.Total));
-      ASSERT_TRUE(set.SeekRank(set.Total - 1));
-      EXPECT_EQ(selectedOf(set), last);
-    }
-    EXPECT_FALSE(set.NextArrangement());
-  }
-}
-
-std::vector<oracle::RoundedBinomial> roundedUp() {
-  std::vector<oracle::RoundedBinomial> up;
-  for (const auto& rounded : oracle::roundedBinomials()) {
-    if (rounded.offset > 0) up.push_back(rounded);
-  }
-  return up;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, RoundedUpBinomialSets, testing::ValuesIn(roundedUp()),
-                         RoundedBinomialName);
-
-// C(65, 30), C(65, 31) and C(65, 32) come one below the truth, also where they
-// are only partial counts of a set that can be counted exactly (C(66, r), for
-// instance). Selection there may shift by one, but every accepted rank must
-// still give an arrangement, and a rank that would run past n is refused.
-TEST(PartialCountsRoundedDown, SelectRealArrangementsOrRefuse) {
-  struct Config {
-    int r;
-    int n;
-    TComboKind kind;
-  };
-  std::vector<Config> configs;
-  for (TComboKind kind : oracle::kindsOf(oracle::Family::Combinations)) {
-    for (int n : {66, 67}) {
-      for (int r = 1; r <= n; ++r) configs.push_back({r, n, kind});
-    }
-  }
-  for (TComboKind kind : oracle::kindsOf(oracle::Family::RepCombinations)) {
-    for (int top : {66, 67}) {
-      for (int r = 1; r <= 100; ++r) {
-        if (top - r + 1 >= 1 && top - r + 1 <= 100) configs.push_back({r, top - r + 1, kind});
-      }
-    }
-  }
-  int refused = 0;
-  for (const Config& c : configs) {
-    TComboSet set;
-    set.Configure(static_cast<std::uint16_t>(c.r), static_cast<std::uint16_t>(c.n), c.kind);
-    if (set.Total < 1) continue;
-    const std::int64_t total = set.Total;
-    for (std::int64_t rank : {std::int64_t{1}, std::int64_t{2}, total / 2, total - 2, total - 1, total}) {
-      SCOPED_TRACE(oracle::nameOf(c.kind) + ", r " + std::to_string(c.r) + ", n " +
-                   std::to_string(c.n) + ", rank " + std::to_string(rank));
-      if (rank < 1) continue;
-      if (!set.SeekRank(rank)) {
-        ++refused;
-        EXPECT_TRUE(oracle::allZero(set.Selected));
-        continue;
-      }
-      const Arrangement got = selectedOf(set);
-      ASSERT_TRUE(oracle::isArrangement(got, c.n, c.kind));
-      const std::int64_t found = oracle::rankOf(got, c.n, c.kind, static_cast<Wide>(total));
-      EXPECT_TRUE(found + 2 >= rank && found <= rank + 2) << "rank " << found;
-    }
-  }
-  EXPECT_GT(refused, 0) << "some extreme rank runs past n";
-}
-
-// Powers of 2^53 and more come from the extended-precision logarithm and
-// exponential and may be a few units off; the selected digits stay exact and
-// a rank beyond the true power is refused without changing anything.
-struct PowerConfig {
-  int r;
-  int n;
-};
-
-void PrintTo(const PowerConfig& c, std::ostream* os) { *os << c.n << "_pow_" << c.r; }
-
-class RoundedPowerSets : public testing::TestWithParam<PowerConfig> {};
-
-TEST_P(RoundedPowerSets, DigitsAreExactAndRanksBeyondTheTruePowerRefused) {
-  const PowerConfig& c = GetParam();
-  const Wide exact = oracle::exactPower(c.n, c.r);
-  for (TComboKind k : oracle::kindsOf(oracle::Family::RepPermutations)) {
-    const bool descending = oracle::isDescending(k);
-    TComboSet set;
-    set.Configure(static_cast<std::uint16_t>(c.r), static_cast<std::uint16_t>(c.n), k);
-    const std::int64_t total = set.Total;
-    for (std::int64_t rank : {std::int64_t{1}, std::int64_t{2}, std::int64_t{9007199254740993}, total - 1, total}) {
-      SCOPED_TRACE(oracle::nameOf(k) + ", rank " + std::to_string(rank));
-      const std::int64_t ascending = descending ? total - rank + 1 : rank;
-      const TComboSet before = set;
-      if (static_cast<Wide>(ascending) > exact) {
-        EXPECT_FALSE(set.SeekRank(rank));
-        EXPECT_TRUE(oracle::sameState(set, before));
-        continue;
-      }
-      ASSERT_TRUE(set.SeekRank(rank));
-      const Arrangement got = selectedOf(set);
-      ASSERT_TRUE(oracle::isArrangement(got, c.n, k));
-      EXPECT_EQ(oracle::rankOf(got, c.n, k, static_cast<Wide>(total)), rank);
-    }
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, RoundedPowerSets,
-                         testing::Values(PowerConfig{9, 100}, PowerConfig{27, 5}, PowerConfig{62, 2},
-                                         PowerConfig{10, 78}, PowerConfig{61, 2}, PowerConfig{39, 3}));
 
 }  // namespace

@@ -138,8 +138,8 @@ TEST_P(KindWalk, StepsFromSelectedRanksOfLargeSetsAdvanceTheRankByOne) {
     SCOPED_TRACE("r " + std::to_string(config.r) + ", n " + std::to_string(config.n));
     TComboSet set;
     set.Configure(static_cast<std::uint16_t>(config.r), static_cast<std::uint16_t>(config.n), kind());
-    const oracle::Wide exact = oracle::exactCount(config.r, config.n, kind());
-    ASSERT_TRUE(static_cast<oracle::Wide>(set.Total) == exact);
+    const oracle::Count exact = oracle::exactCount(config.r, config.n, kind());
+    ASSERT_TRUE(static_cast<oracle::Count>(set.Total) == exact);
     const std::int64_t total = set.Total;
     for (std::int64_t start : {std::int64_t{1}, total / 3, total / 2 + 7, total - kSteps}) {
       if (start < 1 || start > total) continue;
