@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <utility>
 
 #include "Canvas.h"
@@ -89,15 +90,40 @@ QString StringGrid::editorAccessibleName(int row) const {
   return parts.join(QStringLiteral(", "));
 }
 
+namespace {
+
+// The key of a character the hook may leave, for the editor's own handling.
+Qt::Key KeyOf(char character) {
+  switch (character) {
+    case '\b': return Qt::Key_Backspace;
+    case '\r': return Qt::Key_Return;
+    case '\x1b': return Qt::Key_Escape;
+    default: return Qt::Key_unknown;
+  }
+}
+
+}  // namespace
+
+template <typename Step>
+void StringGrid::inKeyStage(KeyStage stage, Step step) {
+  const KeyStage before = std::exchange(keyStage_, stage);
+  step();
+  keyStage_ = before;
+}
+
 // A key-press hook that moves the current cell usually changes what the cells
 // say after the move (a check of the column, say); the focus reaches the new
 // cell once the hook is done, after the changes, so a screen reader that reads
-// the cell on the focus event reads it up to date.
+// the cell on the focus event reads it up to date. A hook that runs inside
+// another (a key sent while the first one's box is open) leaves that to the
+// outer one.
 char StringGrid::runKeyPress(char key) {
-  const bool nested = std::exchange(runningKeyPress_, true);
-  if (onKeyPress_) onKeyPress_(this, key);
-  runningKeyPress_ = nested;
-  if (!nested && std::exchange(focusPending_, false)) announceCurrentCell();
+  const bool nested = keyStage_ == KeyStage::InHook;
+  const QPersistentModelIndex before = currentIndex();
+  inKeyStage(KeyStage::InHook, [&] {
+    if (onKeyPress_) onKeyPress_(this, key);
+  });
+  if (!nested && currentIndex() != before) announceCurrentCell();
   return key;
 }
 
@@ -106,10 +132,9 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
   if (typed && !isEditorOpen()) {
     event->accept();
     if (editable_ && OpensEditor(*typed)) {
-      openingForKey_ = true;
-      const bool opened = edit(currentIndex(), AnyKeyPressed, nullptr);
-      openingForKey_ = false;
-      // The editor's event filter runs the hook for the key that opened it.
+      bool opened = false;
+      inKeyStage(KeyStage::OpeningEditor, [&] { opened = edit(currentIndex(), AnyKeyPressed, nullptr); });
+      // The editor's key handling runs the hook for the key that opened it.
       if (opened && editor()) {
         QCoreApplication::sendEvent(editor(), event);
         return;
@@ -121,7 +146,7 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
   if (typed) {
     // The grid may keep the focus while its editor is open (a window system
     // that leaves no window active after a modal box); the key is the
-    // editor's, whose filter runs the hook.
+    // editor's, whose key handling runs the hook.
     if (QWidget* open = editor()) {
       open->setFocus();
       QCoreApplication::sendEvent(open, event);
@@ -136,6 +161,50 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTableWidget::keyPressEvent(event);
+}
+
+std::optional<bool> StringGrid::editorEvent(QLineEdit& editor, QEvent& event) {
+  switch (event.type()) {
+    case QEvent::KeyPress:
+      if (keyStage_ == KeyStage::IntoEditor) return std::nullopt;
+      return editorKeyPress(editor, static_cast<QKeyEvent&>(event));
+    // The view gives the editor the focus as it shows it. One opened by a
+    // typed key lends it to the grid until the hook has run: an accepted key
+    // closes the editor again, and the focus, seen by assistive tools, never
+    // moved.
+    case QEvent::Show:
+      if (keyStage_ == KeyStage::OpeningEditor) editor.setFocusProxy(this);
+      return std::nullopt;
+    // A box the hook shows takes the focus; the editor stays open for the
+    // character as the hook leaves it.
+    case QEvent::FocusOut:
+      if (keyStage_ == KeyStage::InHook) return false;
+      return std::nullopt;
+    default: return std::nullopt;
+  }
+}
+
+bool StringGrid::editorKeyPress(QLineEdit& editor, QKeyEvent& event) {
+  const bool plain = !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  if (plain && (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab)) {
+    const bool forward = event.key() == Qt::Key_Tab && !(event.modifiers() & Qt::ShiftModifier);
+    leaveEditorForNextControl(&editor, forward);
+    return true;
+  }
+  const std::optional<QChar> typed = TypedCharacter(event);
+  if (!typed) return false;
+
+  const char original = typed->toLatin1();
+  QPointer<QLineEdit> open(&editor);
+  const char key = runKeyPress(original);
+  const bool lentFocus = open && open->focusProxy() == this;
+  if (lentFocus) open->setFocusProxy(nullptr);
+  if (!open || this->editor() != open) return true;  // the hook moved on, closing the editor
+  if (lentFocus) open->setFocus();
+  if (key == original) return false;
+  QKeyEvent changed(QEvent::KeyPress, KeyOf(key), Qt::NoModifier, QString(QChar::fromLatin1(key)));
+  inKeyStage(KeyStage::IntoEditor, [&] { QCoreApplication::sendEvent(open, &changed); });
+  return true;
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* event) {
@@ -171,14 +240,9 @@ void StringGrid::focusOutEvent(QFocusEvent* event) {
 // so a screen reader would land on the table itself; the grid silences both and
 // announces the current cell last.
 void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-  const bool wasSilenced = std::exchange(silenced_, true);
-  QTableWidget::currentChanged(current, previous);
-  silenced_ = wasSilenced;
-  if (runningKeyPress_) {
-    focusPending_ = true;
-  } else {
-    announceCurrentCell();
-  }
+  const bool inHook = keyStage_ == KeyStage::InHook;
+  inKeyStage(KeyStage::ViewMoves, [&] { QTableWidget::currentChanged(current, previous); });
+  if (!inHook) announceCurrentCell();  // else once the hook is done (runKeyPress)
 }
 
 void StringGrid::announceCurrentCell() {
@@ -189,9 +253,7 @@ void StringGrid::announceCurrentCell() {
 // QTableView numbers the cells of its selection events counting its hidden
 // headers; the grid's table has none.
 void StringGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
-  const bool wasSilenced = std::exchange(silenced_, true);
-  QTableWidget::selectionChanged(selected, deselected);
-  silenced_ = wasSilenced;
+  inKeyStage(KeyStage::ViewMoves, [&] { QTableWidget::selectionChanged(selected, deselected); });
   announceSelection(selected, QAccessible::SelectionAdd);
   announceSelection(deselected, QAccessible::SelectionRemove);
 }

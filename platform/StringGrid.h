@@ -9,28 +9,53 @@
 // focused one) and afterwards frames the focused cell while the editor is
 // closed; with it off, the hook alone decides what a cell looks like.
 //
-// Every typed character (see TypedCharacter) runs the key-press hook exactly
-// once, before anything else happens to it. On an editable grid a printable
-// character or Backspace first opens the editor on the current cell with its
-// whole text selected; the editor then receives the character as the hook
-// left it, unless the hook moved the current cell, which closes the editor.
-// Other control characters typed on the grid run the hook and nothing else.
-// F2 opens the editor with the caret after the text; a click on the current
-// cell opens it with the text selected. The editor stores its text in the cell
-// after every change, and Tab leaves it for the next control.
+// The key path. Every typed character (see TypedCharacter) runs the key-press
+// hook exactly once, before anything else happens to it; the editor then
+// receives the character as the hook left it, unless the hook moved the
+// current cell, which closes the editor. The grid keeps where the character
+// stands in one state, KeyStage, whose one transition is inKeyStage: a stage
+// lasts while its step runs, and the stage before returns after it. Four
+// walks through it, on an editable grid:
+//
+// - An accepted letter, typed with the editor closed. keyPressEvent opens the
+//   editor on the current cell with its whole text selected (OpeningEditor:
+//   the editor lends the grid its focus) and hands it the key; the editor's
+//   keys come to editorKeyPress, which runs the hook (InHook). The hook stores
+//   the letter and moves the current cell, which closes the editor (the view
+//   moves it in ViewMoves); the new current cell is announced once the hook
+//   is done. Back in Idle, the editor closed: it never had the focus.
+// - A rejected key (a G, say) with the editor closed: the same up to the hook,
+//   which turns the key into a space and moves nothing. The editor, still
+//   open, takes the focus and the space (IntoEditor), which replaces the
+//   selected text, and stores its text in the cell: the cell holds a space.
+// - F2 opens the editor with the caret after the text and runs no hook; a key
+//   typed then runs the hook and goes in at the caret as the hook left it.
+// - A paste. Ctrl+V types a control character: the hook runs, and the open
+//   editor receives the character as the hook left it. Shift+Insert and the
+//   editor's context menu type no character: the editor pastes, and its text
+//   reaches the cell without the hook, as every change of its text does.
+//
+// Other control characters typed on the grid (Enter, Escape) run the hook and
+// nothing else; keys that type none take the view's way (arrows move the
+// current cell, which closes the editor), and Tab in the editor leaves it for
+// the next control. A click on the current cell opens the editor with the text
+// selected.
 //
 // Assistive tools see the grid as a table of its cells (StringGridAccessible).
 // A change of a cell's name or description is announced on the cell, and the
 // focus of a grid that has it follows its current cell: one focus event for
 // the new current cell, also when the editor closes on the way, and after the
-// key-press hook when the hook moved it. An editor
-// opened by a typed key takes the focus only if the key leaves it open, so an
-// accepted character never shows the tools the editor at all.
+// key-press hook when the hook moved it. An editor opened by a typed key takes
+// the focus only if the key leaves it open, so an accepted character never
+// shows the tools the editor at all.
 #include <QAccessible>
 #include <QStringList>
 #include <QTableWidget>
 #include <functional>
+#include <optional>
 #include <vector>
+
+class QLineEdit;
 
 namespace platform {
 
@@ -83,7 +108,7 @@ public:
   // True while the view below announces a move of the current cell or of the
   // selection, and gives the focus back from a closing editor: the grid sends
   // its own events for these.
-  bool isSilenced() const { return silenced_; }
+  bool isSilenced() const { return keyStage_ == KeyStage::ViewMoves; }
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -99,9 +124,36 @@ protected:
 private:
   friend class StringGridDelegate;
 
+  // Where the character being handled stands on the key path.
+  enum class KeyStage {
+    Idle,
+    // A typed character opens the editor, which lends the grid its focus
+    // until the hook has run.
+    OpeningEditor,
+    // The key-press hook runs: a move of the current cell is announced after
+    // it, and a box it shows takes the focus without closing the editor.
+    InHook,
+    // The character as the hook left it goes into the editor, which handles
+    // it as its own.
+    IntoEditor,
+    // The view below moves the current cell or the selection; the grid
+    // announces the move instead of the view.
+    ViewMoves,
+  };
+  // The key path's one transition: runs step in stage, then goes back to the
+  // stage before.
+  template <typename Step>
+  void inKeyStage(KeyStage stage, Step step);
+
   void drawCell(QPainter& painter, const QRect& rect, const QModelIndex& index);
   // Runs the key-press hook; returns the key as the hook left it.
   char runKeyPress(char key);
+  // The editor's events on the key path, passed on by the delegate's filter:
+  // whether the editor must not see the event, or none where the delegate
+  // handles it as usual.
+  std::optional<bool> editorEvent(QLineEdit& editor, QEvent& event);
+  // Returns whether the editor must not see the key itself.
+  bool editorKeyPress(QLineEdit& editor, QKeyEvent& event);
   void storeEditorText(QWidget* editor);
   void leaveEditorForNextControl(QWidget* editor, bool forward);
   bool hasFocusWithin() const;
@@ -114,13 +166,7 @@ private:
   bool editable_ = false;
   bool defaultDrawing_ = true;
   QPersistentModelIndex currentAtPress_;
-  // Set while a typed key opens the editor: the delegate keeps the focus on
-  // the grid until the key-press hook has run.
-  bool openingForKey_ = false;
-  bool silenced_ = false;
-  bool runningKeyPress_ = false;
-  // The current cell moved while the key-press hook ran.
-  bool focusPending_ = false;
+  KeyStage keyStage_ = KeyStage::Idle;
   QStringList rowDescriptions_;
   QStringList columnDescriptions_;
   // The name each cell was last announced with, row by row.
