@@ -74,7 +74,13 @@ QString MonkeyEvent::describe() const {
       const int code = static_cast<unsigned char>(*typed);
       return QStringLiteral("type %1 (0x%2)").arg(name).arg(code, 2, 16, QLatin1Char('0'));
     }
-    case MonkeyAction::Paste: return QStringLiteral("paste \"%1\"").arg(text);
+    case MonkeyAction::Paste:
+      switch (offer) {
+        case ClipboardOffer::Text: return QStringLiteral("paste \"%1\"").arg(text);
+        case ClipboardOffer::Nothing: return QStringLiteral("paste from a clipboard that nobody owns");
+        case ClipboardOffer::ImageOnly: return QStringLiteral("paste from a clipboard holding an image only");
+      }
+      break;
     case MonkeyAction::ClickCell: return QStringLiteral("click %1 (%2, %3)").arg(control).arg(column).arg(row);
     case MonkeyAction::ClickControl: return QStringLiteral("click %1").arg(control);
     case MonkeyAction::PressButton: return QStringLiteral("press %1").arg(control);
@@ -116,7 +122,7 @@ MonkeyEvent MonkeyEvents::next() {
 }
 
 QString MonkeyEvents::randomText() {
-  static const QString pool = QStringLiteral("abcdefABCDEF  xyzXYZ019!?.-\u00e9\u20ac\t");
+  static const QString pool = QStringLiteral("abcdefABCDEF  xyzXYZ019!?.-\u00e9\u20ac\u0416\u4f60\t");
   QString text;
   const int length = below(5);
   for (int i = 0; i < length; ++i) text.append(pool[below(int(pool.size()))]);
@@ -180,10 +186,14 @@ MonkeyEvent MonkeyEvents::altKey() {
   return event;
 }
 
+// Text most of the time; a clipboard without text one time in four.
 MonkeyEvent MonkeyEvents::paste() {
+  constexpr std::array<ClipboardOffer, 4> Offers{ClipboardOffer::Text, ClipboardOffer::Text, ClipboardOffer::Nothing,
+                                                 ClipboardOffer::ImageOnly};
   MonkeyEvent event;
   event.action = MonkeyAction::Paste;
-  event.text = randomText();
+  event.offer = Offers[below(int(Offers.size()))];
+  if (event.offer == ClipboardOffer::Text) event.text = randomText();
   return event;
 }
 

@@ -10,7 +10,7 @@
 
 enum class MonkeyAction {
   TypeKey,         // a key that types `typed`, or none for keys that type nothing
-  Paste,           // `text` onto the clipboard, then Shift+Insert
+  Paste,           // the clipboard made to offer `offer`, then Shift+Insert
   ClickCell,       // a cell of the grid `control`
   ClickControl,    // the middle of the control `control`
   PressButton,     // a click on the button `control`
@@ -18,11 +18,16 @@ enum class MonkeyAction {
   TypeSolution,    // a click on the first entry cell, then a solution of the puzzle on show
 };
 
+// What the clipboard offers to a paste: text, nothing (nobody owns it), or an
+// image alone. Ctrl+V, typed as a control character, pastes what it offers too.
+enum class ClipboardOffer { Text, Nothing, ImageOnly };
+
 struct MonkeyEvent {
   MonkeyAction action = MonkeyAction::TypeKey;
   Qt::Key key = Qt::Key_unknown;
   Qt::KeyboardModifiers modifiers = Qt::NoModifier;
   QString text;                 // the key's text, or the pasted text
+  ClipboardOffer offer = ClipboardOffer::Text;
   std::optional<char> typed;    // the character a key types, as one byte
   const char* control = "";
   int column = 0;

@@ -1,5 +1,6 @@
 // The monkey test: a long seeded stream of random user actions on the real
-// main window, offscreen, with the window's promises checked after every one:
+// main window, offscreen and on an X server, with the window's promises
+// checked after every one:
 // - the tallies shown are the oracle's count of the entry column as it stood
 //   at the last check (the last typed character, Solve or Create);
 //   since the check runs on the pair rules, this also holds them to the
@@ -14,6 +15,9 @@
 // BROVIK_MONKEY_SEED and BROVIK_MONKEY_EVENTS override the seed and the
 // length of the stream; a failure names both, and the events before it.
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QMimeData>
 #include <QClipboard>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -152,7 +156,7 @@ private:
         }
         break;
       case MonkeyAction::Paste:
-        QGuiApplication::clipboard()->setText(event.text);
+        Offer(event);
         QTest::keyClick(window, Qt::Key_Insert, Qt::ShiftModifier);
         break;
       case MonkeyAction::ClickCell:
@@ -172,6 +176,27 @@ private:
       case MonkeyAction::TypeSolution: break;
     }
     return std::nullopt;
+  }
+
+  static void Offer(const MonkeyEvent& event) {
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    switch (event.offer) {
+      case ClipboardOffer::Text: clipboard.setText(event.text); break;
+      case ClipboardOffer::Nothing: clipboard.clear(); break;
+      case ClipboardOffer::ImageOnly: {
+        static const QByteArray png = [] {
+          QByteArray bytes;
+          QBuffer buffer(&bytes);
+          buffer.open(QIODevice::WriteOnly);
+          QImage(8, 8, QImage::Format_RGB32).save(&buffer, "PNG");
+          return bytes;
+        }();
+        auto* image = new QMimeData;
+        image->setData(QStringLiteral("image/png"), png);
+        clipboard.setMimeData(image);
+        break;
+      }
+    }
   }
 
   // Lets the window draw what the action changed; a drawn entry cell may

@@ -1,0 +1,237 @@
+// Pasting into every editable text of the window, on a real X server, with the
+// clipboard in each state a desktop leaves it in: owned by nobody, left by an
+// owner that quit after offering its text, holding an image only, holding a
+// megabyte of text, holding non-Latin text. Text owned by another program is
+// offered by xclip, so it travels through the X selection as a real paste does.
+// Every paste leaves the game running and inserts the clipboard's text, or
+// nothing where it holds none. In the entry column Ctrl+V stays a typed
+// control character: the key handler turns it into a space.
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <memory>
+
+#include "PlatformNoise.h"
+#include "WindowFixture.h"
+#include "Memo.h"
+
+namespace {
+
+enum class Clipboard { OwnedByNobody, OwnerQuit, ImageOnly, Text };
+enum class Target { Memo2, Memo1, EntryEditor };
+enum class Path { CtrlV, ShiftInsert, ContextMenu };
+
+QString MegabyteOfText() {
+  const QString line = QStringLiteral("BDAFEC stands for the solution of the built-in puzzle, line %1\n");
+  QString text;
+  for (int i = 0; text.size() < 1024 * 1024; ++i) text += line.arg(i, 6, 10, QLatin1Char('0'));
+  return text;
+}
+
+// Another program owning the clipboard: xclip, in the foreground, offering the
+// given data under the given type until it is stopped.
+class ForeignOwner {
+public:
+  ForeignOwner(const QByteArray& data, const QString& type) {
+    process_.setProgram(QStandardPaths::findExecutable(QStringLiteral("xclip")));
+    process_.setArguments({QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                           QStringLiteral("-target"), type, QStringLiteral("-in")});
+    process_.start();
+    process_.write(data);
+    process_.closeWriteChannel();
+  }
+  ~ForeignOwner() { quit(); }
+
+  bool started() { return process_.waitForStarted(); }
+  void quit() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.kill();
+    process_.waitForFinished();
+  }
+
+private:
+  QProcess process_;
+};
+
+QString ClipboardFormats() { return QGuiApplication::clipboard()->mimeData()->formats().join(u' '); }
+
+QWidget& TargetWidget(TForm1& form, Target target) {
+  switch (target) {
+    case Target::Memo2: return *driver::Find<platform::Memo>(form, "Memo2");
+    case Target::Memo1: return *driver::Find<platform::Memo>(form, "Memo1");
+    case Target::EntryEditor: return *driver::Grid(form, "Solutiongrid")->editor();
+  }
+  return form;
+}
+
+// Right-clicks the target and picks Paste from its context menu; a Paste that
+// the menu shows disabled does nothing, and the menu is closed. The menu may
+// run its own event loop, so it is looked for while the click is handled.
+void PasteThroughContextMenu(TForm1& form, QWidget& target) {
+  bool picked = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &form, [&picked, &poll] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    poll.stop();
+    for (QAction* action : menu->actions()) {
+      // The memo's menu names its actions; the line editor's only labels them.
+      const bool paste = action->objectName() == QLatin1String("edit-paste") ||
+                         action->text().section(u'\t', 0, 0).remove(u'&') == QLatin1String("Paste");
+      if (!paste) continue;
+      picked = true;
+      QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+    }
+    if (menu->isVisible()) menu->close();
+  });
+  poll.start(10);
+  QWidget& clicked = qobject_cast<QAbstractScrollArea*>(&target)
+                         ? *static_cast<QAbstractScrollArea&>(target).viewport()
+                         : target;
+  const QPoint point = clicked.mapTo(&form, clicked.rect().center());
+  QTest::mousePress(form.windowHandle(), Qt::RightButton, Qt::NoModifier, point);
+  QTRY_VERIFY(picked);
+  QTest::mouseRelease(form.windowHandle(), Qt::RightButton, Qt::NoModifier, point);
+}
+
+QString TextOf(QWidget& widget) {
+  if (auto* memo = qobject_cast<platform::Memo*>(&widget)) return memo->toPlainText();
+  return static_cast<QLineEdit&>(widget).text();
+}
+
+int CaretOf(QWidget& widget) {
+  if (auto* memo = qobject_cast<platform::Memo*>(&widget)) return memo->textCursor().position();
+  return static_cast<QLineEdit&>(widget).cursorPosition();
+}
+
+}  // namespace
+
+class PasteTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase();
+  void init() { RestoreBuiltInCounts(); }
+  void pasteLeavesTheGameRunning_data();
+  void pasteLeavesTheGameRunning();
+};
+
+void PasteTest::initTestCase() {
+  DropOffscreenPlatformNoise();
+  QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "runs on an X server");
+  QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty(),
+           "xclip offers the clipboard from another program (scripts/deps test installs it)");
+  QVERIFY2(ClipboardFormats().isEmpty(), "nobody owns the clipboard of a fresh X server");
+}
+
+void PasteTest::pasteLeavesTheGameRunning_data() {
+  QTest::addColumn<Target>("target");
+  QTest::addColumn<Path>("path");
+  QTest::addColumn<Clipboard>("clipboard");
+  QTest::addColumn<QString>("text");  // what the clipboard offers as text
+
+  const struct {
+    const char* name;
+    Target target;
+  } targets[] = {{"Memo2", Target::Memo2}, {"Memo1", Target::Memo1}, {"entry editor", Target::EntryEditor}};
+  const struct {
+    const char* name;
+    Path path;
+  } paths[] = {{"Ctrl+V", Path::CtrlV}, {"Shift+Insert", Path::ShiftInsert}, {"context menu", Path::ContextMenu}};
+  const struct {
+    const char* name;
+    Clipboard clipboard;
+    QString text;
+  } clipboards[] = {
+      {"owned by nobody", Clipboard::OwnedByNobody, QString()},
+      {"owner quit", Clipboard::OwnerQuit, QString()},
+      {"image only", Clipboard::ImageOnly, QString()},
+      {"a megabyte of text", Clipboard::Text, MegabyteOfText()},
+      {"non-Latin text", Clipboard::Text, QStringLiteral("Бровик · 布罗维克 · ブロヴィク · Βρόβικ · ברוביק · 🧩")},
+  };
+  for (const auto& target : targets) {
+    for (const auto& path : paths) {
+      for (const auto& clipboard : clipboards) {
+        QTest::addRow("%s, %s, %s", target.name, path.name, clipboard.name)
+            << target.target << path.path << clipboard.clipboard << clipboard.text;
+      }
+    }
+  }
+}
+
+void PasteTest::pasteLeavesTheGameRunning() {
+  QFETCH(Target, target);
+  QFETCH(Path, path);
+  QFETCH(Clipboard, clipboard);
+  QFETCH(QString, text);
+
+  std::unique_ptr<ForeignOwner> owner;
+  QTemporaryFile image;
+  switch (clipboard) {
+    case Clipboard::OwnedByNobody: break;
+    case Clipboard::OwnerQuit:
+      owner = std::make_unique<ForeignOwner>(QByteArrayLiteral("offered, then gone"), QStringLiteral("UTF8_STRING"));
+      QVERIFY(owner->started());
+      QTRY_VERIFY(QGuiApplication::clipboard()->text() == QLatin1String("offered, then gone"));
+      owner->quit();
+      QTRY_COMPARE(ClipboardFormats(), QString());
+      break;
+    case Clipboard::ImageOnly: {
+      QVERIFY(image.open());
+      QImage(8, 8, QImage::Format_RGB32).save(&image, "PNG");
+      image.seek(0);
+      owner = std::make_unique<ForeignOwner>(image.readAll(), QStringLiteral("image/png"));
+      QVERIFY(owner->started());
+      QTRY_VERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
+      QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasText());
+      break;
+    }
+    case Clipboard::Text:
+      owner = std::make_unique<ForeignOwner>(text.toUtf8(), QStringLiteral("UTF8_STRING"));
+      QVERIFY(owner->started());
+      QTRY_VERIFY(QGuiApplication::clipboard()->mimeData()->hasText());
+      QCOMPARE(QGuiApplication::clipboard()->text(), text);
+      break;
+  }
+
+  TForm1 form;
+  SHOW_FORM(form);
+  platform::StringGrid& entry = *driver::Grid(form, "Solutiongrid");
+  if (target == Target::EntryEditor) {
+    driver::ClickCell(form, entry, 0, 0);
+    driver::TypeKeys(form, QStringLiteral("[End]"));  // the caret after the cell's space, nothing selected
+    QVERIFY(entry.isEditorOpen());
+  } else {
+    driver::Click(form, *static_cast<QAbstractScrollArea&>(TargetWidget(form, target)).viewport());
+  }
+  QWidget& widget = TargetWidget(form, target);
+  QCOMPARE(QApplication::focusWidget(), &widget);
+  const QString before = TextOf(widget);
+  const int caret = CaretOf(widget);
+
+  switch (path) {
+    case Path::CtrlV: driver::TypeKeys(form, QStringLiteral("[Ctrl+V]")); break;
+    case Path::ShiftInsert: driver::TypeKeys(form, QStringLiteral("[Shift+Insert]")); break;
+    case Path::ContextMenu: PasteThroughContextMenu(form, widget); break;
+  }
+  QCoreApplication::processEvents();
+
+  QString expected = before;
+  if (target == Target::EntryEditor && path == Path::CtrlV) {
+    expected.insert(caret, u' ');  // a control character, turned into a space
+  } else if (target == Target::EntryEditor) {
+    expected.insert(caret, text.left(static_cast<QLineEdit&>(widget).maxLength() - before.size()));
+  } else {
+    expected.insert(caret, text);
+  }
+  QCOMPARE(TextOf(widget), expected);
+  if (target == Target::EntryEditor) QCOMPARE(entry.cell(0, 0), expected);
+}
+
+QTEST_MAIN(PasteTest)
+#include "PasteTest.moc"
