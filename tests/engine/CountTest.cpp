@@ -194,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RankCase{6, 6, 4294967297, ckLexPerms, false}, RankCase{12, 40, 4294967297, ckLexCombos, true},
                     RankCase{12, 40, 5586853480, ckColexCombosDesc, true},
                     RankCase{12, 40, 5586853481, ckLexCombosDesc, false},
-                    // counts that cannot be held refuse every rank RankCase{21, 21, 1, ckLexPerms, false},
+                    // counts that cannot be held refuse every rank
+                    RankCase{21, 21, 1, ckLexPerms, false},
                     RankCase{64, 2, 1, ckRepPerms, false}, RankCase{63, 2, 1, ckRepPermsDesc, false},
                     RankCase{25, 71, 1, ckLexCombos, false}, RankCase{100, 100, 1, ckRepCombos, false}));
 

@@ -20,7 +20,6 @@
 #include <QMimeData>
 #include <QClipboard>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <cctype>
 #include <deque>
@@ -309,17 +308,7 @@ private:
 
   std::optional<QString> checkSolve(const Shown& now) {
     const QStringList solutions = SolutionsOf(now.puzzle);
-    QStringList expected;
-    for (qsizetype i = 0; i < solutions.size(); ++i)
-      expected.append(QStringLiteral("Solution #%1=%2").arg(i + 1).arg(solutions[i]));
-    QStringList lines = memo1_.lines();
-    if (TestBuild) {
-      static const QRegularExpression timeLine(QStringLiteral("^Time: \\d+\\.\\d\\d ms$"));
-      if (lines.isEmpty() || !timeLine.match(lines.takeLast()).hasMatch())
-        return QStringLiteral("Solve in the test build must end with its time: \"%1\"").arg(memo1_.toPlainText());
-    }
-    if (lines != expected)
-      return QStringLiteral("Solve listed \"%1\", the oracle finds \"%2\"").arg(lines.join(u','), expected.join(u','));
+    if (std::optional<QString> mismatch = SolveListingMismatch(memo1_.lines(), solutions, TestBuild)) return mismatch;
     if (solutions.isEmpty()) return std::nullopt;
     if (now.candidate != solutions.last())
       return QStringLiteral("Solve left the entry column reading \"%1\"").arg(now.entry.join(u'|'));
@@ -337,9 +326,7 @@ private:
       }
       return true;
     };
-    if (oneCharacterEach()) return std::nullopt;
-    for (int wait = 0; wait < 20 && !oneCharacterEach(); ++wait) QTest::qWait(50);
-    if (oneCharacterEach()) return std::nullopt;
+    if (oneCharacterEach() || QTest::qWaitFor(oneCharacterEach)) return std::nullopt;
     return QStringLiteral("an entry cell outside the editor does not hold one character: \"%1\" (editor %2 on row %3)")
         .arg(show().entry.join(u'|'), now.editorOpen ? "open" : "closed").arg(now.currentRow);
   }

@@ -3,17 +3,15 @@
 // global target arrays back at their starting values.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "BuiltInPuzzle.h"
 #include "LoadPuzzle.h"
 #include "MemoryBoard.h"
+#include "PuzzleOnBoard.h"
 
 class BuiltInPuzzleTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    std::copy(std::begin(InitialInOrderCounts), std::end(InitialInOrderCounts), InOrderCounts);
-    std::copy(std::begin(InitialReversedCounts), std::end(InitialReversedCounts), ReversedCounts);
+    RestoreBuiltInCounts();
     LoadBuiltInPuzzle(rules, board);
   }
 

@@ -1,5 +1,7 @@
 #include "PuzzleOnBoard.h"
 
+#include <algorithm>
+
 #include "BuiltInPuzzle.h"
 
 oracle::StackLetters StacksOf(const TMemoryBoard& board) {
@@ -27,4 +29,9 @@ void ShowPuzzle(TMemoryBoard& board, const oracle::Puzzle& puzzle) {
     InOrderCounts[c] = puzzle.targets.inOrder[c];
     ReversedCounts[c] = puzzle.targets.reversed[c];
   }
+}
+
+void RestoreBuiltInCounts() {
+  std::copy(std::begin(InitialInOrderCounts), std::end(InitialInOrderCounts), InOrderCounts);
+  std::copy(std::begin(InitialReversedCounts), std::end(InitialReversedCounts), ReversedCounts);
 }

@@ -136,6 +136,20 @@ QString TalliesDescription(const QString& checked) {
   return QStringLiteral("Correct order pairs %1, reversed order pairs %2").arg(rows[0], rows[1]);
 }
 
+// The cells that tell assistive tools they have the focus.
+QStringList FocusedCells(TForm1& form) {
+  QStringList focused;
+  for (const char* name : GridNames) {
+    QAccessibleTableInterface* table = Table(form, name);
+    for (int row = 0; row < table->rowCount(); ++row) {
+      for (int column = 0; column < table->columnCount(); ++column) {
+        if (table->cellAt(row, column)->state().focused) focused.append(Place(QLatin1String(name), row, column));
+      }
+    }
+  }
+  return focused;
+}
+
 QString Letters(const platform::StringGrid& grid) {
   QString letters;
   for (int row = 0; row < grid.rowCount(); ++row) letters += grid.cell(0, row).left(1);
@@ -158,6 +172,8 @@ private slots:
   void gridsDescribeTheirRowsAndColumns_data();
   void gridsDescribeTheirRowsAndColumns();
   void entryColumnHintIsItsDescription();
+  void onlyTheFocusedGridsCurrentCellSaysItIsFocused_data();
+  void onlyTheFocusedGridsCurrentCellSaysItIsFocused();
   void editorThatTakesTheFocusSaysWhichRowItEdits_data();
   void editorThatTakesTheFocusSaysWhichRowItEdits();
   void solveTellsTheFocusedButtonWhatItListed();
@@ -252,6 +268,32 @@ void AccessibilityTest::typingTheSolution() {
   }
   for (int other = 0; other < 6; ++other) QCOMPARE(EntryCell(form, other)->text(QAccessible::Description), tallies);
   QCOMPARE(closer.seen().size(), boxShown ? 1 : 0);
+}
+
+// A grid without the focus has no focused cell, whatever its current cell.
+void AccessibilityTest::onlyTheFocusedGridsCurrentCellSaysItIsFocused_data() {
+  QTest::addColumn<bool>("clickEntryCell");
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<QString>("focusOn");
+  QTest::addColumn<QStringList>("focused");
+  QTest::newRow("after start-up") << false << "" << "StringGrid1" << QStringList{"StringGrid1 0 0"};
+  QTest::newRow("after Tab from the entry column to Solve") << true << "[Tab]" << "SolveBtn" << QStringList{};
+  QTest::newRow("while typing in the entry column")
+      << true << "bd" << "Solutiongrid" << QStringList{"Solutiongrid 2 0"};
+}
+
+void AccessibilityTest::onlyTheFocusedGridsCurrentCellSaysItIsFocused() {
+  QFETCH(bool, clickEntryCell);
+  QFETCH(QString, keys);
+  QFETCH(QString, focusOn);
+  QFETCH(QStringList, focused);
+  TForm1 form;
+  SHOW_FORM(form);
+  if (clickEntryCell) driver::ClickCell(form, Entry(form), 0, 0);
+  driver::TypeKeys(form, keys);
+  QVERIFY(QApplication::focusWidget());
+  QCOMPARE(QApplication::focusWidget()->objectName(), focusOn);
+  QCOMPARE(FocusedCells(form), focused);
 }
 
 void AccessibilityTest::blankEntryCellsReadAsBlank() {

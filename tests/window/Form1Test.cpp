@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <QUrl>
 #include <QWindow>
+#include <algorithm>
 
 #include "FooterLink.h"
 #include "Memo.h"
@@ -352,7 +353,13 @@ void Form1Test::icon() {
   TForm1 form;
   const QIcon icon = form.windowIcon();
   QVERIFY(!icon.isNull());
-  for (const int size : {16, 32, 48, 256}) QCOMPARE(icon.pixmap(size, size).size(), QSize(size, size));
+  // An icon scales the image it has to any size asked for; the sizes it holds
+  // are those the game installs into the desktop's icon theme.
+  QList<QSize> sizes = icon.availableSizes();
+  std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+  QList<QSize> installed;
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) installed.append(QSize(size, size));
+  QCOMPARE(sizes, installed);
 }
 
 QTEST_MAIN(Form1Test)

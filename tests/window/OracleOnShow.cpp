@@ -1,5 +1,7 @@
 #include "OracleOnShow.h"
 
+#include <QRegularExpression>
+
 #include "WindowDriver.h"
 
 oracle::Puzzle PuzzleOnShow(QWidget& form) {
@@ -38,4 +40,22 @@ QStringList SolutionsOf(const oracle::Puzzle& puzzle) {
   QStringList solutions;
   for (const std::string& solution : oracle::solutionsOf(puzzle)) solutions.append(QString::fromStdString(solution));
   return solutions;
+}
+
+std::optional<QString> SolveListingMismatch(const QStringList& lines, const QStringList& solutions, bool testBuild) {
+  QStringList expected;
+  for (qsizetype i = 0; i < solutions.size(); ++i) {
+    expected.append(QStringLiteral("Solution #%1=%2").arg(i + 1).arg(solutions[i]));
+  }
+  QStringList listed = lines;
+  if (testBuild) {
+    static const QRegularExpression timeLine(QStringLiteral("^Time: \\d+\\.\\d\\d ms$"));
+    if (listed.isEmpty() || !timeLine.match(listed.takeLast()).hasMatch()) {
+      return QStringLiteral("Solve in the test build must end with its time: \"%1\"").arg(lines.join(u'|'));
+    }
+  }
+  if (listed != expected) {
+    return QStringLiteral("Solve listed \"%1\", the oracle finds \"%2\"").arg(listed.join(u','), expected.join(u','));
+  }
+  return std::nullopt;
 }

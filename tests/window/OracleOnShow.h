@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "PuzzleOracle.h"
@@ -23,3 +24,8 @@ QString CountRows(const oracle::PairCounts& counts);
 QString TallyRows(const oracle::Puzzle& puzzle, const QString& column);
 
 QStringList SolutionsOf(const oracle::Puzzle& puzzle);
+
+// How Memo1's lines after a Solve differ from what they should be: a line
+// "Solution #k=letters" for each solution and, in the test build, a last line
+// with the time taken. None when they are as they should be.
+std::optional<QString> SolveListingMismatch(const QStringList& lines, const QStringList& solutions, bool testBuild);

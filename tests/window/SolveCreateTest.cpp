@@ -2,7 +2,6 @@
 // column and the tallies show afterwards, checked against an oracle that
 // tries all 720 orders on its own.
 #include <QPushButton>
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "Memo.h"
@@ -21,18 +20,8 @@ QString Letters(const QString& column) { return QString(column).remove(QLatin1Ch
 
 // The memo a Solve should leave: the solution lines and, in the test build, the time.
 void CompareSolveMemo(const QStringList& lines, const QStringList& solutions) {
-  QStringList expected;
-  for (qsizetype i = 0; i < solutions.size(); ++i) {
-    expected.append(QStringLiteral("Solution #%1=%2").arg(i + 1).arg(solutions[i]));
-  }
-  if constexpr (TestBuild) {
-    QCOMPARE(lines.size(), expected.size() + 1);
-    QVERIFY2(QRegularExpression(QStringLiteral("^Time: \\d+\\.\\d\\d ms$")).match(lines.back()).hasMatch(),
-             qPrintable(lines.back()));
-    QCOMPARE(lines.mid(0, expected.size()), expected);
-  } else {
-    QCOMPARE(lines, expected);
-  }
+  const std::optional<QString> mismatch = SolveListingMismatch(lines, solutions, TestBuild);
+  QVERIFY2(!mismatch, qPrintable(mismatch.value_or(QString())));
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 // seeded from the clock, and the window shown, active and painted. StartUpTest
 // alone takes the program as it starts, without restoring anything.
 #include <QTest>
-#include <algorithm>
 
 #include "BuiltInPuzzle.h"
+#include "PuzzleOnBoard.h"
 #include "Random.h"
 #include "U_Brovik7.h"
 #include "WindowDriver.h"
@@ -16,11 +16,6 @@ inline constexpr bool TestBuild = true;
 #else
 inline constexpr bool TestBuild = false;
 #endif
-
-inline void RestoreBuiltInCounts() {
-  std::copy(std::begin(InitialInOrderCounts), std::end(InitialInOrderCounts), InOrderCounts);
-  std::copy(std::begin(InitialReversedCounts), std::end(InitialReversedCounts), ReversedCounts);
-}
 
 // Shows the window; on return the first activation has loaded the puzzle and
 // every grid has been drawn once.
