@@ -12,9 +12,10 @@
 
 namespace {
 
-QStringList Numbered(const QString& word, int count) {
+// The texts that `pattern` gives for 1 to count.
+QStringList Numbered(const QString& pattern, int count) {
   QStringList texts;
-  for (int i = 1; i <= count; ++i) texts.append(QStringLiteral("%1 %2").arg(word).arg(i));
+  for (int i = 1; i <= count; ++i) texts.append(pattern.arg(i));
   return texts;
 }
 
@@ -27,9 +28,11 @@ QString RowText(const platform::StringGrid& grid, int row) {
 }  // namespace
 
 void TForm1::describeForAccessibility() {
-  const QStringList stacks = Numbered(QStringLiteral("Stack"), StringGrid1->columnCount());
-  const QStringList rows = Numbered(QStringLiteral("Row"), StringGrid1->rowCount());
-  const QStringList pairRows{QStringLiteral("Correct order pairs"), QStringLiteral("Reversed order pairs")};
+  //: Screen readers' name of a column of the grids: clue stack %1 of 4, from the left.
+  const QStringList stacks = Numbered(tr("Stack %1"), StringGrid1->columnCount());
+  //: Screen readers' name of a row of the stacks: position %1 of 6, from the top.
+  const QStringList rows = Numbered(tr("Row %1"), StringGrid1->rowCount());
+  const QStringList pairRows{tr("Correct order pairs"), tr("Reversed order pairs")};
   StringGrid1->setColumnDescriptions(stacks);
   StringGrid1->setRowDescriptions(rows);
   for (platform::StringGrid* counts : {StringGrid2, StringGrid3}) {
@@ -37,7 +40,7 @@ void TForm1::describeForAccessibility() {
     counts->setRowDescriptions(pairRows);
   }
   Solutiongrid->setColumnDescriptions({Solutiongrid->accessibleName()});
-  Solutiongrid->setRowDescriptions(Numbered(QStringLiteral("Row"), Solutiongrid->rowCount()));
+  Solutiongrid->setRowDescriptions(Numbered(tr("Row %1"), Solutiongrid->rowCount()));
   Solutiongrid->setAccessibleDescription(Solutiongrid->toolTip());
 }
 
@@ -51,14 +54,21 @@ void TForm1::describeSolve() {
 }
 
 void TForm1::describeTallies() {
-  const QString tallies = QStringLiteral("Correct order pairs %1, reversed order pairs %2")
+  //: What screen readers read on every entry cell: the player's tallies, %1 the four counts of pairs in
+  //: the same order, %2 those in the reversed order ("0 0 0 0").
+  const QString tallies = tr("Correct order pairs %1, reversed order pairs %2")
                               .arg(RowText(*StringGrid3, 0), RowText(*StringGrid3, 1));
   for (int row = 0; row < Solutiongrid->rowCount(); ++row) Solutiongrid->setCellDescription(0, row, tallies);
 }
 
 void TForm1::describeSolutions() {
   const QStringList lines = Memo1->lines();
-  const QString description = lines.isEmpty() ? QStringLiteral("Solutions: none")
-                                              : QStringLiteral("Solutions: ") + lines.join(QStringLiteral("; "));
+  //: What screen readers read on the Solve button when it found no solution.
+  QString description = tr("Solutions: none");
+  if (!lines.isEmpty()) {
+    //: What screen readers read on the Solve button after a Solve: %1 is the Solve listing's lines, joined
+    //: by "; ".
+    description = tr("Solutions: %1").arg(lines.join(QStringLiteral("; ")));
+  }
   if (description != SolveBtn->accessibleDescription()) SolveBtn->setAccessibleDescription(description);
 }

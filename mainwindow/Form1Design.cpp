@@ -7,6 +7,9 @@
 // Labels size themselves to their text, as the design's labels did, so a
 // renderer that measures a pixel wider does not cut their last letter.
 //
+// Every text is English and goes through tr(); the translators' comments (//:)
+// give each text's room: the control's size and font as designed.
+//
 // Colours follow the desktop's palette except two fixed ones. The help box's
 // pale yellow takes black text with it, which reads on it whatever the
 // palette. The footer's blue stays wherever it reads on the window's
@@ -51,7 +54,6 @@ struct LabelDesign {
 const QColor Memo2Colour(255, 255, 221);
 const QColor Memo2TextColour(0, 0, 0);
 const QColor FooterColour(0, 0, 255);
-constexpr char SolutiongridHint[] = "Eneter your solution stack letters here ";
 
 template <typename Widget>
 Widget* Place(Widget* widget, const char* name, const QRect& geometry) {
@@ -61,15 +63,15 @@ Widget* Place(Widget* widget, const char* name, const QRect& geometry) {
 }
 
 platform::StringGrid* MakeGrid(QWidget* parent, const char* name, int columns, int rows, const QRect& geometry,
-                               bool bold, const char* accessibleName) {
+                               bool bold, const QString& accessibleName) {
   auto* grid = Place(new platform::StringGrid(columns, rows, parent), name, geometry);
   grid->setFont(DesignFont(FontKind::Arial13, bold));
-  grid->setAccessibleName(QString::fromLatin1(accessibleName));
+  grid->setAccessibleName(accessibleName);
   return grid;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry, const char* text) {
-  auto* button = Place(new QPushButton(QString::fromLatin1(text), parent), name, geometry);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry, const QString& text) {
+  auto* button = Place(new QPushButton(text, parent), name, geometry);
   button->setFont(DesignFont(FontKind::Arial13));
   button->setAutoDefault(false);
   return button;
@@ -90,50 +92,86 @@ void TForm1::createControls() {
   memo2Palette.setColor(QPalette::Base, Memo2Colour);
   memo2Palette.setColor(QPalette::Text, Memo2TextColour);
   Memo2->setPalette(memo2Palette);
-  QStringList help;
-  for (const char* line : HelpTextLines) help.append(QString::fromLatin1(line));
-  Memo2->setLines(help);
-  Memo2->setAccessibleName(QStringLiteral("Help"));
+  Memo2->setLines(tr(HelpText).split(QLatin1Char('\n')));
+  //: Name of the help text box for screen readers.
+  Memo2->setAccessibleName(tr("Help"));
 
-  StringGrid1 = MakeGrid(this, "StringGrid1", 4, 6, {624, 64, 105, 154}, true, "Puzzle Stacks");
-  Solutiongrid = MakeGrid(this, "Solutiongrid", 1, 6, {744, 64, 28, 154}, true, "Solution Stack");
+  StringGrid1 = MakeGrid(this, "StringGrid1", 4, 6, {624, 64, 105, 154}, true,
+                         //: Name of the grid of the four clue stacks for screen readers.
+                         tr("Puzzle Stacks", "accessible name"));
+  Solutiongrid = MakeGrid(this, "Solutiongrid", 1, 6, {744, 64, 28, 154}, true,
+                          //: Name of the entry column for screen readers.
+                          tr("Solution Stack", "accessible name"));
   Solutiongrid->setEditable(true);
   Solutiongrid->setRangeSelection(true);
-  Solutiongrid->setToolTip(QString::fromLatin1(SolutiongridHint));
+  //: Tooltip over the entry column, where the player types the letters A to F of a solution from top to bottom;
+  //: screen readers read it as the column's description. Sized to its text.
+  Solutiongrid->setToolTip(tr("Eneter your solution stack letters here "));
   StringGrid2 = MakeGrid(this, "StringGrid2", 4, 2, {624, 224, 105, 52}, false,
-                         "Puzzle counts: Correct order pairs, Reversed order pairs");
+                         //: Name for screen readers of the grid of the puzzle's target counts; its two rows are
+                         //: the labels "Correct order pairs" and "Reversed order pairs".
+                         tr("Puzzle counts: Correct order pairs, Reversed order pairs"));
   StringGrid2->setRangeSelection(true);
 
-  GroupBox1 = Place(new QGroupBox(QStringLiteral("User Guess Results"), this), "GroupBox1", {480, 288, 257, 81});
+  GroupBox1 = Place(new QGroupBox(
+                        //: Title of the box with the tallies of the player's entered solution, one line of
+                        //: 257 px in Arial 11 px.
+                        tr("User Guess Results"), this),
+                    "GroupBox1", {480, 288, 257, 81});
   StringGrid3 = MakeGrid(GroupBox1, "StringGrid3", 4, 2, {144, 13, 105, 52}, false,
-                         "User Guess Results: Correct order pairs, Reversed order pairs");
+                         //: Name for screen readers of the grid of the player's tallies; the box's title and the
+                         //: labels of its two rows.
+                         tr("User Guess Results: Correct order pairs, Reversed order pairs"));
   StringGrid3->setRangeSelection(true);
   for (platform::StringGrid* grid : {StringGrid1, StringGrid2, StringGrid3}) grid->setDefaultDrawing(false);
 
   static constexpr std::array<LabelDesign, 6> LabelDesigns{{
-      {&TForm1::Label3, "Label3", false, {624, 40, 68, 14}, "Puzzle Stacks", FontKind::Window},
-      {&TForm1::Label4, "Label4", false, {744, 40, 68, 14}, "Solution Stack", FontKind::Window},
-      {&TForm1::Label1, "Label1", false, {512, 232, 107, 16}, "Correct order pairs", FontKind::Arial13},
-      {&TForm1::Label2, "Label2", false, {501, 256, 118, 16}, "Reversed order pairs", FontKind::Arial13},
-      {&TForm1::Label5, "Label5", true, {30, 21, 107, 16}, "Correct order pairs", FontKind::Arial13},
-      {&TForm1::Label6, "Label6", true, {19, 45, 118, 16}, "Reversed order pairs", FontKind::Arial13},
+      {&TForm1::Label3, "Label3", false, {624, 40, 68, 14},
+       //: Label above the four clue stacks, one line of 68 px in Arial 11 px (about 13 letters).
+       QT_TRANSLATE_NOOP("TForm1", "Puzzle Stacks"), FontKind::Window},
+      {&TForm1::Label4, "Label4", false, {744, 40, 68, 14},
+       //: Label above the column where the player enters a solution, one line of 68 px in Arial 11 px (about
+       //: 13 letters).
+       QT_TRANSLATE_NOOP("TForm1", "Solution Stack"), FontKind::Window},
+      {&TForm1::Label1, "Label1", false, {512, 232, 107, 16},
+       //: Label left of a row of numbers: how many adjacent pairs of letters stand next to each other in the
+       //: same order in the hidden stack; also a row's name for screen readers. One line of 107 px in Arial
+       //: 13 px (about 19 letters).
+       QT_TRANSLATE_NOOP("TForm1", "Correct order pairs"), FontKind::Arial13},
+      {&TForm1::Label2, "Label2", false, {501, 256, 118, 16},
+       //: Label left of a row of numbers: how many adjacent pairs of letters stand next to each other in the
+       //: reversed order in the hidden stack; also a row's name for screen readers. One line of 118 px in
+       //: Arial 13 px (about 20 letters).
+       QT_TRANSLATE_NOOP("TForm1", "Reversed order pairs"), FontKind::Arial13},
+      {&TForm1::Label5, "Label5", true, {30, 21, 107, 16}, QT_TRANSLATE_NOOP("TForm1", "Correct order pairs"),
+       FontKind::Arial13},
+      {&TForm1::Label6, "Label6", true, {19, 45, 118, 16}, QT_TRANSLATE_NOOP("TForm1", "Reversed order pairs"),
+       FontKind::Arial13},
   }};
   for (const LabelDesign& design : LabelDesigns) {
     QWidget* parent = design.inGroupBox ? static_cast<QWidget*>(GroupBox1) : this;
-    QLabel* label = Place(new QLabel(QString::fromLatin1(design.text), parent), design.name, design.geometry);
+    QLabel* label = Place(new QLabel(tr(design.text), parent), design.name, design.geometry);
     if (design.font != FontKind::Window) label->setFont(DesignFont(design.font));
     label->resize(label->size().expandedTo(label->sizeHint()));
     this->*design.member = label;
   }
 
-  SolveBtn = MakeButton(this, "SolveBtn", {480, 392, 75, 25}, "Solve");
-  CreateBtn = MakeButton(this, "CreateBtn", {752, 392, 75, 25}, "Create");
+  SolveBtn = MakeButton(this, "SolveBtn", {480, 392, 75, 25},
+                        //: Button that lists every solution of the puzzle on show; 75 by 25 px, Arial 13 px
+                        //: (about 10 letters).
+                        tr("Solve"));
+  CreateBtn = MakeButton(this, "CreateBtn", {752, 392, 75, 25},
+                         //: Button that makes a new random puzzle; 75 by 25 px, Arial 13 px (about 10 letters).
+                         tr("Create"));
   Memo1 = Place(new platform::Memo(this), "Memo1", {488, 440, 337, 81});
-  Memo1->setAccessibleName(QStringLiteral("Solutions"));
+  //: Name for screen readers of the box where Solve lists the solutions.
+  Memo1->setAccessibleName(tr("Solutions"));
 
   StaticText1 = Place(new platform::StaticText(this), "StaticText1",
                       {0, height() - FooterHeight, width(), FooterHeight});
-  StaticText1->setText(QString::fromUtf8(FooterCredit));
+  //: The footer's credit line, a link to the maker's web page; %1 is the web address. One line across the
+  //: window (870 px) in Arial 13 px bold.
+  StaticText1->setText(tr("Brovik, a puzzle of the Brovik project: %1").arg(QString::fromUtf8(FooterAddress)));
   QFont footerFont = DesignFont(FontKind::Arial13, true);
   footerFont.setUnderline(true);
   StaticText1->setFont(footerFont);

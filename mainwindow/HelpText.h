@@ -1,6 +1,5 @@
 #pragma once
-// The help text that Memo2 shows, one entry per line; the spaces belong to it.
-#include <array>
+// The help text that Memo2 shows, in English: its lines joined by line
+// breaks; the spaces belong to it. The window shows its translation.
 
-inline constexpr int HelpTextLineCount = 26;
-extern const std::array<const char*, HelpTextLineCount> HelpTextLines;
+extern const char HelpText[];

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr char CongratulationText[] = "You solved it!\rCongratulations!";
-
 char UpperCase(char key) { return key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key; }
 
 QString LetterText(char letter) { return QString(QChar::fromLatin1(letter)); }
@@ -93,7 +91,9 @@ void TForm1::SolveBtnClick([[maybe_unused]] QObject* Sender) {
     CountSolutions(true);
     const std::int64_t stop = platform::TickCount();
     const long double milliseconds = static_cast<long double>((stop - start) * 1000) / frequency;
-    Memo1->addLine(QString::asprintf("Time: %.2Lf ms", milliseconds));
+    //: Line of the test build's Solve listing: how long the solve took; %1 is the time in milliseconds with
+    //: two decimals. Box of 337 px, Arial 11 px.
+    Memo1->addLine(tr("Time: %1 ms").arg(QString::asprintf("%.2Lf", milliseconds)));
   } else {
     CountSolutions(true);
   }
@@ -123,7 +123,9 @@ void TForm1::SolutiongridKeyPress([[maybe_unused]] QObject* Sender, char& Key) {
     const QString text = Solutiongrid->cell(0, row);
     candidate[row] = text.isEmpty() ? ' ' : text.front().toLatin1();
   }
-  if (checksolution(candidate, true)) platform::ShowMessage(QString::fromLatin1(CongratulationText));
+  //: Message box shown when the entered stack solves the puzzle; the carriage return starts its second
+  //: line. The box sizes itself to the text.
+  if (checksolution(candidate, true)) platform::ShowMessage(tr("You solved it!\rCongratulations!"));
 }
 
 void TForm1::DrawCell(platform::StringGrid& Sender, platform::Canvas& canvas, int ACol, int ARow, const QRect& Rect,
@@ -165,8 +167,10 @@ void TForm1::SetTallyCell(int column, int row, std::int32_t value) {
 
 void TForm1::ClearMemo() { Memo1->clear(); }
 
-void TForm1::AddMemoLine(std::string_view line) {
-  Memo1->addLine(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+void TForm1::AddSolutionLine(std::int32_t number, const TCandidate& letters) {
+  //: Line of the Solve listing, one per solution: %1 is its number, %2 its six letters (BDAFEC). Box of
+  //: 337 px, Arial 11 px.
+  Memo1->addLine(tr("Solution #%1=%2").arg(number).arg(QString::fromLatin1(letters.data(), letters.size())));
 }
 
 void TForm1::SetEntryCell(int row, std::string_view text) {

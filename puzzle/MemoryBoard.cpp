@@ -1,5 +1,7 @@
 #include "MemoryBoard.h"
 
+#include "Solver.h"
+
 char TMemoryBoard::StackCell(int column, int row) const { return Stacks[column][row][0]; }
 
 void TMemoryBoard::SetStackCell(int column, int row, char letter) { Stacks[column][row].assign(1, letter); }
@@ -14,6 +16,8 @@ void TMemoryBoard::SetTallyCell(int column, int row, std::int32_t value) {
 
 void TMemoryBoard::ClearMemo() { Memo.clear(); }
 
-void TMemoryBoard::AddMemoLine(std::string_view line) { Memo.emplace_back(line); }
+void TMemoryBoard::AddSolutionLine(std::int32_t number, const TCandidate& letters) {
+  Memo.push_back(SolutionLine(number, letters));
+}
 
 void TMemoryBoard::SetEntryCell(int row, std::string_view text) { Entry[row] = text; }

@@ -20,6 +20,6 @@ public:
   void SetTargetCell(int column, int row, std::int32_t value) override;
   void SetTallyCell(int column, int row, std::int32_t value) override;
   void ClearMemo() override;
-  void AddMemoLine(std::string_view line) override;
+  void AddSolutionLine(std::int32_t number, const TCandidate& letters) override;
   void SetEntryCell(int row, std::string_view text) override;
 };

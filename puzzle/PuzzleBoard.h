@@ -21,9 +21,10 @@ public:
   virtual void SetTargetCell(int column, int row, std::int32_t value) = 0;
   virtual void SetTallyCell(int column, int row, std::int32_t value) = 0;
 
-  // The solver's output (Memo1).
+  // The solver's output (Memo1): cleared, then one line per solution, which
+  // the board words in its language (SolutionLine is the English one).
   virtual void ClearMemo() = 0;
-  virtual void AddMemoLine(std::string_view line) = 0;
+  virtual void AddSolutionLine(std::int32_t number, const TCandidate& letters) = 0;
 
   // The entry column (Solutiongrid), written by the solver and emptied by Create.
   virtual void SetEntryCell(int row, std::string_view text) = 0;

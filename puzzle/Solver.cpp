@@ -8,13 +8,17 @@
 namespace {
 
 void ListSolution(std::int32_t number, const TCandidate& candidate, TPuzzleBoard& board) {
-  std::string line = "Solution #" + std::to_string(number) + "=";
-  line.append(candidate.begin(), candidate.end());
-  board.AddMemoLine(line);
+  board.AddSolutionLine(number, candidate);
   for (int r = 0; r < StackHeight; ++r) board.SetEntryCell(r, std::string_view(&candidate[r], 1));
 }
 
 }  // namespace
+
+std::string SolutionLine(std::int32_t number, const TCandidate& letters) {
+  std::string line = "Solution #" + std::to_string(number) + "=";
+  line.append(letters.begin(), letters.end());
+  return line;
+}
 
 std::int32_t CountSolutions(bool listSolutions, TPairRules& rules, TComboSet& combos, TPuzzleBoard& board) {
   board.ClearMemo();

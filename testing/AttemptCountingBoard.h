@@ -18,6 +18,8 @@ public:
     ++MemoClears;
     Memory.ClearMemo();
   }
-  void AddMemoLine(std::string_view line) override { Memory.AddMemoLine(line); }
+  void AddSolutionLine(std::int32_t number, const TCandidate& letters) override {
+    Memory.AddSolutionLine(number, letters);
+  }
   void SetEntryCell(int row, std::string_view text) override { Memory.SetEntryCell(row, text); }
 };

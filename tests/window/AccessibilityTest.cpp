@@ -476,7 +476,7 @@ void AccessibilityTest::footerIsALinkThatOpensTheAddress() {
   auto* footer = driver::Find<platform::StaticText>(form, "StaticText1");
   QAccessibleInterface* link = QAccessible::queryAccessibleInterface(footer);
   QCOMPARE(link->role(), QAccessible::Link);
-  QCOMPARE(link->text(QAccessible::Name), QString::fromUtf8(FooterCredit));
+  QCOMPARE(link->text(QAccessible::Name), footer->text());
   QVERIFY(!link->state().focusable);
   QAccessibleActionInterface* actions = link->actionInterface();
   QVERIFY(actions);

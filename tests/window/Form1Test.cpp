@@ -230,7 +230,7 @@ void Form1Test::footer() {
   auto* footer = driver::Find<platform::StaticText>(form, "StaticText1");
   QVERIFY(footer);
   QCOMPARE(footer->geometry(), QRect(0, form.height() - 20, form.width(), 20));
-  QCOMPARE(footer->text(), QString::fromUtf8(FooterCredit));
+  QCOMPARE(footer->text(), QStringLiteral("Brovik, a puzzle of the Brovik project: ") + QString::fromUtf8(FooterAddress));
   QVERIFY(footer->text().endsWith(QString::fromUtf8(FooterAddress)));
   QCOMPARE(footer->cursor().shape(), Qt::PointingHandCursor);
   QVERIFY(footer->font().bold());

@@ -1,5 +1,6 @@
 #include "ModalBoxCloser.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QScreen>
@@ -21,6 +22,7 @@ void ModalBoxCloser::closeOpenBox() {
     box.text = messageBox->text();
     box.icon = messageBox->icon();
     box.buttons = messageBox->standardButtons();
+    for (QAbstractButton* button : messageBox->buttons()) box.buttonTexts.append(button->text());
   }
   seen_.append(box);
   if (auto* dialog = qobject_cast<QDialog*>(modal)) {

@@ -1,0 +1,19 @@
+#pragma once
+// The program's language. Its texts are written in English; a catalogue
+// "<name>_<language>.qm" in the program's translations folder turns them into
+// another language, and Qt's own catalogue from Qt's translations path does the
+// same for the texts Qt brings (standard buttons, the editors' context menus).
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// Goes through the desktop's languages in order of preference
+// (QLocale::system().uiLanguages(): LANGUAGE, LC_ALL, LC_MESSAGES, LANG) and
+// stops at the first that is English or that `folder` holds a catalogue
+// `name` for. For the latter it installs that catalogue and Qt's own for the
+// same language into the application. Returns the catalogue's language as in
+// its file name ("de"), or an empty text where the program stays English.
+QString InstallTranslations(const QStringList& uiLanguages, const QString& folder, const QString& name);
+
+}  // namespace platform

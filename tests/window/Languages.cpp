@@ -1,0 +1,132 @@
+#include "Languages.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include "Translations.h"
+
+QStringList ShippedLanguages() { return QStringLiteral(BROVIK_LANGUAGES).split(QLatin1Char(',')); }
+
+LanguageScope::LanguageScope(const QStringList& uiLanguages)
+    : chosen_(platform::InstallTranslations(uiLanguages, QStringLiteral(BROVIK_TRANSLATIONS_BUILD_DIR),
+                                            QStringLiteral("brovik"))) {}
+
+LanguageScope::LanguageScope(std::unique_ptr<QTranslator> translator) : own_(std::move(translator)) {
+  QCoreApplication::installTranslator(own_.get());
+}
+
+LanguageScope::~LanguageScope() {
+  // InstallTranslations gives its translators to the application; deleting a
+  // translator takes it out.
+  const auto installed = QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly);
+  for (QTranslator* translator : installed) delete translator;
+}
+
+namespace {
+
+// The text of <source> or <translation>, with lupdate's <byte value="xd"/>
+// for a carriage return.
+QString ElementText(QXmlStreamReader& xml) {
+  QString text;
+  while (xml.readNext() != QXmlStreamReader::Invalid) {
+    if (xml.isCharacters()) text += xml.text();
+    if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
+      text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));  // "xd"
+    if (xml.isEndElement() && xml.name() != QLatin1String("byte")) break;
+  }
+  return text;
+}
+
+}  // namespace
+
+TsCatalogue::TsCatalogue(const QString& language) {
+  QFile file(QStringLiteral(BROVIK_TS_DIR "/brovik_%1.ts").arg(language));
+  if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(file.fileName()));
+  QXmlStreamReader xml(&file);
+  QString source;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) continue;
+    if (xml.name() == QLatin1String("source")) source = ElementText(xml);
+    if (xml.name() != QLatin1String("translation")) continue;
+    const QString translation = ElementText(xml);
+    exact_.insert(source, translation);
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    if (!source.contains(placeholder)) continue;
+    QStringList pieces = source.split(placeholder);
+    for (QString& piece : pieces) piece = QRegularExpression::escape(piece);
+    const QString pattern = pieces.join(QStringLiteral("(.*)"));
+    patterns_.push_back({QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                                            QRegularExpression::DotMatchesEverythingOption),
+                         translation});
+  }
+  if (xml.hasError()) qFatal("%s: %s", qPrintable(file.fileName()), qPrintable(xml.errorString()));
+}
+
+QStringList TsCatalogue::translate(const QString& english) const {
+  const QStringList exact = exact_.values(english);
+  if (!exact.isEmpty()) return exact;
+  for (const Pattern& pattern : patterns_) {
+    const QRegularExpressionMatch match = pattern.source.match(english);
+    if (!match.hasMatch()) continue;
+    QString translation = pattern.translation;
+    for (int i = 1; i <= match.lastCapturedIndex(); ++i)
+      translation.replace(QStringLiteral("%%1").arg(i), translateArgument(match.captured(i)));
+    return {translation};
+  }
+  return {};
+}
+
+// An argument is a source text, or texts joined by "; " (a listing read as
+// one line), or no text to translate (numbers, letters, an address).
+QString TsCatalogue::translateArgument(const QString& argument) const {
+  const QStringList whole = translate(argument);
+  if (!whole.isEmpty()) return whole.first();
+  QStringList parts = argument.split(QStringLiteral("; "));
+  if (parts.size() == 1) return argument;
+  for (QString& part : parts) part = translateArgument(part);
+  return parts.join(QStringLiteral("; "));
+}
+
+namespace {
+
+QChar Accented(QChar letter) {
+  static const QHash<QChar, QChar> accents = [] {
+    const QString plain = QStringLiteral("aceilnorsuyzACEILNORSUYZ");
+    const QString accented = QStringLiteral("áçéïļñöŕšüýžÁÇÉÏĻÑÖŔŠÜÝŽ");
+    QHash<QChar, QChar> map;
+    for (qsizetype i = 0; i < plain.size(); ++i) map.insert(plain[i], accented[i]);
+    return map;
+  }();
+  return accents.value(letter, letter);
+}
+
+}  // namespace
+
+QString PseudoTranslator::Pseudo(const QString& source) {
+  static const QRegularExpression pieces(QStringLiteral("(%[1-9])|([A-Za-z]+)([^A-Za-z%]*)"));
+  QString pseudo;
+  qsizetype end = 0;
+  for (const QRegularExpressionMatch& piece : pieces.globalMatch(source)) {
+    pseudo += source.mid(end, piece.capturedStart() - end);
+    end = piece.capturedEnd();
+    if (piece.hasCaptured(1)) {
+      pseudo += piece.captured(1);
+      continue;
+    }
+    // The word grows by 40% of itself and of the spaces and marks after it.
+    const QString word = piece.captured(2);
+    const QString after = piece.captured(3);
+    QString longer = word;
+    const qsizetype growth = (4 * (word.size() + after.size()) + 9) / 10;
+    for (qsizetype i = 0; i < growth; ++i) longer += word[i % word.size()].toLower();
+    for (QChar& letter : longer) letter = Accented(letter);
+    pseudo += longer + after;
+  }
+  return pseudo + source.mid(end);
+}
+
+QString PseudoTranslator::translate(const char*, const char* sourceText, const char*, int) const {
+  return Pseudo(QString::fromUtf8(sourceText));
+}

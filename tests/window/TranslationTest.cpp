@@ -1,0 +1,277 @@
+// The window in each shipped language: the language follows the desktop's
+// list of languages with English as the fallback; every text the window shows
+// or tells a screen reader is the translation its .ts file gives, and the
+// texts Qt brings (context menus, the message box's button) are Qt's own
+// translations; the product's names stay.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+
+#include "ApplicationTitle.h"
+#include "Languages.h"
+#include "Memo.h"
+#include "ModalBoxCloser.h"
+#include "PlatformNoise.h"
+#include "Translations.h"
+#include "WindowFixture.h"
+
+namespace {
+
+struct ShownText {
+  QString where;
+  QString text;
+};
+
+void AddAccessibleTexts(QAccessibleInterface* node, const QString& where, QVector<ShownText>& texts) {
+  texts.append({where + QStringLiteral(" name"), node->text(QAccessible::Name)});
+  texts.append({where + QStringLiteral(" description"), node->text(QAccessible::Description)});
+  if (QAccessibleTableInterface* table = node->tableInterface()) {
+    for (int c = 0; c < table->columnCount(); ++c)
+      texts.append({where + QStringLiteral(" column %1").arg(c), table->columnDescription(c)});
+    for (int r = 0; r < table->rowCount(); ++r)
+      texts.append({where + QStringLiteral(" row %1").arg(r), table->rowDescription(r)});
+  }
+  for (int i = 0; i < node->childCount(); ++i) {
+    QAccessibleInterface* child = node->child(i);
+    const QString name = child->object() ? child->object()->objectName() : QString();
+    AddAccessibleTexts(child, where + QStringLiteral("/%1%2").arg(i).arg(name), texts);
+  }
+}
+
+// Everything the window shows in words, and everything it tells a screen
+// reader, once Solve has listed the built-in puzzle's solution and a key in
+// the entry column has brought the congratulation.
+void CollectShownTexts(QVector<ShownText>& texts) {
+  TForm1 form;
+  SHOW_FORM(form);
+  driver::Click(form, *driver::Find<QAbstractButton>(form, "SolveBtn"));
+  ModalBoxCloser closer;
+  driver::ClickCell(form, *driver::Grid(form, "Solutiongrid"), 0, 0);
+  driver::TypeKeys(form, QStringLiteral("b"));
+  QTRY_COMPARE_WITH_TIMEOUT(closer.seen().size(), 1, 5000);
+
+  texts.append({QStringLiteral("window title"), form.windowTitle()});
+  // The box shows the carriage return that starts its second line as a line break.
+  const SeenBox& box = closer.seen().front();
+  texts.append({QStringLiteral("message box title"), box.title});
+  texts.append({QStringLiteral("message box"), QString(box.text).replace(QLatin1Char('\n'), QLatin1Char('\r'))});
+  for (const QString& button : box.buttonTexts) texts.append({QStringLiteral("message box button"), button});
+
+  QList<QWidget*> widgets = form.findChildren<QWidget*>();
+  std::sort(widgets.begin(), widgets.end(),
+            [](const QWidget* a, const QWidget* b) { return a->objectName() < b->objectName(); });
+  for (QWidget* widget : widgets) {
+    const QString name = widget->objectName();
+    if (name.isEmpty()) continue;
+    if (auto* label = qobject_cast<QLabel*>(widget)) texts.append({name + QStringLiteral(" text"), label->text()});
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts.append({name + QStringLiteral(" text"), button->text()});
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) texts.append({name + QStringLiteral(" title"), group->title()});
+    if (auto* memo = qobject_cast<platform::Memo*>(widget)) {
+      // The help is one text; the listing is a line per solution and, in the
+      // test build, the time Solve took, which differs from run to run and is
+      // set to 0.00 ms below.
+      if (name == QLatin1String("Memo2")) texts.append({name + QStringLiteral(" text"), memo->lines().join(QLatin1Char('\n'))});
+      if (name == QLatin1String("Memo1"))
+        for (const QString& line : memo->lines()) texts.append({name + QStringLiteral(" line"), line});
+    }
+    texts.append({name + QStringLiteral(" tooltip"), widget->toolTip()});
+  }
+  AddAccessibleTexts(QAccessible::queryAccessibleInterface(&form), QStringLiteral("accessible"), texts);
+  static const QRegularExpression time(QStringLiteral("\\d+\\.\\d\\d ms"));
+  for (ShownText& shown : texts) shown.text.replace(time, QStringLiteral("0.00 ms"));
+}
+
+// The text of a context menu's first entry, without its shortcut; the menu
+// is gone afterwards.
+QString FirstEntry(QMenu* menu) {
+  const std::unique_ptr<QMenu> owned(menu);
+  return owned->actions().value(0)->text().section(QLatin1Char('\t'), 0, 0);
+}
+
+// Letters and numbers of the puzzle: no words to translate.
+bool IsPuzzleData(const QString& text) {
+  static const QRegularExpression word(QStringLiteral("[A-Za-z]{2}"));
+  return !text.contains(word);
+}
+
+}  // namespace
+
+class TranslationTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() { DropOffscreenPlatformNoise(); }
+  void init() { RestoreBuiltInCounts(); }
+
+  void languageFollowsTheDesktop_data();
+  void languageFollowsTheDesktop();
+  void languageFollowsTheEnvironment();
+  void englishDesktopsSeeTheSourceWindow_data();
+  void englishDesktopsSeeTheSourceWindow();
+  void everyTextIsTheTranslation_data();
+  void everyTextIsTheTranslation();
+  void qtsOwnTextsAreTranslated_data();
+  void qtsOwnTextsAreTranslated();
+  void everyLanguageIsBuilt();
+};
+
+void TranslationTest::languageFollowsTheDesktop_data() {
+  QTest::addColumn<QStringList>("uiLanguages");
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("solve");
+  QTest::newRow("German desktop") << QStringList{"de-DE", "de-Latn-DE", "de"} << "de" << "Lösen";
+  QTest::newRow("Austrian German finds German") << QStringList{"de-AT"} << "de" << "Lösen";
+  QTest::newRow("Canadian French finds French") << QStringList{"fr-CA"} << "fr" << "Résoudre";
+  QTest::newRow("Mexican Spanish finds Spanish") << QStringList{"es-MX"} << "es" << "Resolver";
+  QTest::newRow("a language not shipped, then French") << QStringList{"it-IT", "fr-FR"} << "fr" << "Résoudre";
+  QTest::newRow("English before German") << QStringList{"en-US", "de-DE"} << "" << "Solve";
+  QTest::newRow("British English") << QStringList{"en-GB"} << "" << "Solve";
+  QTest::newRow("C locale") << QStringList{"C"} << "" << "Solve";
+  QTest::newRow("only languages not shipped") << QStringList{"it-IT", "pt-BR", "ja"} << "" << "Solve";
+  QTest::newRow("no language at all") << QStringList{} << "" << "Solve";
+}
+
+void TranslationTest::languageFollowsTheDesktop() {
+  QFETCH(QStringList, uiLanguages);
+  QFETCH(QString, language);
+  QFETCH(QString, solve);
+  const LanguageScope scope(uiLanguages);
+  QCOMPARE(scope.chosen(), language);
+  TForm1 form;
+  QCOMPARE(driver::Find<QAbstractButton>(form, "SolveBtn")->text(), solve);
+  // Qt's own texts come in the same language, or stay English with the window.
+  const bool qtInEnglish = QCoreApplication::translate("QLineEdit", "&Undo") == QLatin1String("&Undo");
+  QCOMPARE(qtInEnglish, language.isEmpty());
+}
+
+// Run by CTest with a desktop's environment (LANGUAGE, LC_ALL, LC_MESSAGES,
+// LANG) and the language the program is to choose in it.
+void TranslationTest::languageFollowsTheEnvironment() {
+  if (!qEnvironmentVariableIsSet("BROVIK_EXPECTED_LANGUAGE")) QSKIP("run with a desktop's environment only");
+  const LanguageScope scope(QLocale::system().uiLanguages());
+  QCOMPARE(scope.chosen(), qEnvironmentVariable("BROVIK_EXPECTED_LANGUAGE"));
+}
+
+void TranslationTest::englishDesktopsSeeTheSourceWindow_data() {
+  QTest::addColumn<QStringList>("uiLanguages");
+  QTest::newRow("C locale") << QStringList{"C"};
+  QTest::newRow("American English") << QStringList{"en-US", "en-Latn-US", "en"};
+  QTest::newRow("Italian, not shipped") << QStringList{"it-IT", "it"};
+}
+
+// The window as it is drawn without any translation, to the pixel.
+void TranslationTest::englishDesktopsSeeTheSourceWindow() {
+  QFETCH(QStringList, uiLanguages);
+  QImage source;
+  {
+    TForm1 form;
+    SHOW_FORM(form);
+    source = form.grab().toImage();
+  }
+  const LanguageScope scope(uiLanguages);
+  QCOMPARE(scope.chosen(), QString());
+  TForm1 form;
+  SHOW_FORM(form);
+  QCOMPARE(form.grab().toImage(), source);
+}
+
+void TranslationTest::everyTextIsTheTranslation_data() {
+  QTest::addColumn<QString>("language");
+  for (const QString& language : ShippedLanguages()) QTest::newRow(qPrintable(language)) << language;
+}
+
+void TranslationTest::everyTextIsTheTranslation() {
+  QFETCH(QString, language);
+  QVector<ShownText> english;
+  CollectShownTexts(english);
+  if (QTest::currentTestFailed()) return;
+  const LanguageScope scope({language});
+  QCOMPARE(scope.chosen(), language);
+  QVector<ShownText> translated;
+  CollectShownTexts(translated);
+  if (QTest::currentTestFailed()) return;
+  const TsCatalogue catalogue(language);
+
+  QCOMPARE(translated.size(), english.size());
+  // The product's names stay: the window's caption and the message box's,
+  // the program's title.
+  const QStringList names{QStringLiteral("Brovik V7.0"), platform::ApplicationTitle()};
+  QStringList checked;
+  for (qsizetype i = 0; i < english.size(); ++i) {
+    const ShownText& source = english[i];
+    const ShownText& shown = translated[i];
+    QCOMPARE(shown.where, source.where);
+    if (source.where == QLatin1String("message box button")) continue;  // Qt's own, below
+    if (IsPuzzleData(source.text) || names.contains(source.text)) {
+      QVERIFY2(shown.text == source.text, qPrintable(source.where + QStringLiteral(": ") + shown.text));
+      continue;
+    }
+    // A text box gives back its no-break spaces as spaces, and so does what
+    // is read out of one (the Solve button's description).
+    QStringList expected = catalogue.translate(source.text);
+    for (QString& text : expected) text.replace(QChar::Nbsp, QLatin1Char(' '));
+    QVERIFY2(!expected.isEmpty(), qPrintable(QStringLiteral("%1: \"%2\" is not in brovik_%3.ts")
+                                                 .arg(source.where, source.text, language)));
+    QVERIFY2(expected.contains(QString(shown.text).replace(QChar::Nbsp, QLatin1Char(' '))), qPrintable(QStringLiteral("%1: \"%2\" shows \"%3\", not \"%4\"")
+                                                           .arg(source.where, source.text, shown.text,
+                                                                expected.join(QStringLiteral("\" or \"")))));
+    checked.append(source.where);
+  }
+  const QStringList places{"Label1 text", "Label2 text", "Label3 text", "Label4 text", "Label5 text",
+                           "Label6 text", "GroupBox1 title", "SolveBtn text", "CreateBtn text", "StaticText1 text",
+                           "Memo2 text", "Memo1 line", "Solutiongrid tooltip", "message box"};
+  for (const QString& place : places) QVERIFY2(checked.contains(place), qPrintable(place));
+}
+
+void TranslationTest::qtsOwnTextsAreTranslated_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("undo");
+  QTest::addColumn<QString>("ok");
+  QTest::newRow("de") << "de" << "&Rückgängig" << "OK";
+  QTest::newRow("fr") << "fr" << "&Annuler" << "OK";
+  QTest::newRow("es") << "es" << "&Deshacer" << "Aceptar";
+}
+
+// Qt's catalogue lies in Qt's translations path (Debian: qt6-translations-l10n).
+void TranslationTest::qtsOwnTextsAreTranslated() {
+  QFETCH(QString, language);
+  QFETCH(QString, undo);
+  QFETCH(QString, ok);
+  QVERIFY2(QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qt_%1.qm").arg(language)),
+           "Qt's translations are not installed");
+  const LanguageScope scope({language});
+  TForm1 form;
+  SHOW_FORM(form);
+  // The context menus of the help box and of the entry column's editor.
+  QCOMPARE(FirstEntry(driver::Find<platform::Memo>(form, "Memo2")->createStandardContextMenu()), undo);
+  driver::ClickCell(form, *driver::Grid(form, "Solutiongrid"), 0, 0);
+  driver::ClickCell(form, *driver::Grid(form, "Solutiongrid"), 0, 0);
+  auto* editor = driver::Grid(form, "Solutiongrid")->findChild<QLineEdit*>();
+  QVERIFY(editor);
+  QCOMPARE(FirstEntry(editor->createStandardContextMenu()), undo);
+  // The congratulation's button.
+  ModalBoxCloser closer;
+  driver::TypeKeys(form, QStringLiteral("bdafec"));
+  QTRY_COMPARE_WITH_TIMEOUT(closer.seen().size(), 1, 5000);
+  QCOMPARE(closer.seen().front().buttonTexts, QStringList{ok});
+}
+
+// Each language's catalogue is built and says so of itself.
+void TranslationTest::everyLanguageIsBuilt() {
+  QCOMPARE(ShippedLanguages(), (QStringList{"de", "fr", "es"}));
+  for (const QString& language : ShippedLanguages()) {
+    QTranslator translator;
+    QVERIFY2(translator.load(QStringLiteral(BROVIK_TRANSLATIONS_BUILD_DIR "/brovik_%1.qm").arg(language)),
+             qPrintable(language));
+    QCOMPARE(translator.language(), language);
+  }
+}
+
+QTEST_MAIN(TranslationTest)
+#include "TranslationTest.moc"

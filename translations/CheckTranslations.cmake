@@ -1,0 +1,50 @@
+# Runs lupdate over the code into copies of the .ts files and fails when a
+# text is unfinished (new or changed in the code), vanished or obsolete (gone
+# from the code), when a text has no translator's comment (//: in the code),
+# or when a .ts file is not what lupdate writes (a changed translator's
+# comment, an entry out of order).
+# cmake -DLUPDATE=... -DOPTIONS=... -DSOURCES=<list file> -DTS_FILES=... -DWORK=<folder> -P CheckTranslations.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(copies)
+foreach(ts IN LISTS TS_FILES)
+  get_filename_component(name ${ts} NAME)
+  file(COPY_FILE ${ts} ${WORK}/${name})
+  list(APPEND copies ${WORK}/${name})
+endforeach()
+execute_process(COMMAND ${LUPDATE} ${OPTIONS} @${SOURCES} -ts ${copies}
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "lupdate failed:\n${output}")
+endif()
+
+set(faults)
+foreach(ts IN LISTS TS_FILES)
+  get_filename_component(name ${ts} NAME)
+  file(STRINGS ${WORK}/${name} lines)
+  set(file_faults "")
+  set(source "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "<source>(.*)")
+      set(source "${CMAKE_MATCH_1}")
+      set(commented FALSE)
+    elseif(line MATCHES "<extracomment>")
+      set(commented TRUE)
+    elseif(line MATCHES "<translation" AND NOT commented)
+      string(APPEND file_faults "  ${name}: no translator's comment: ${source}\n")
+    endif()
+    if(line MATCHES "<translation type=\"(unfinished|vanished|obsolete)\"")
+      string(APPEND file_faults "  ${name}: ${CMAKE_MATCH_1}: ${source}\n")
+    endif()
+  endforeach()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${ts} ${WORK}/${name} RESULT_VARIABLE differs)
+  if(differs AND NOT file_faults)
+    set(file_faults "  ${name}: not what lupdate writes from the code (compare with ${WORK}/${name})\n")
+  endif()
+  string(APPEND faults "${file_faults}")
+endforeach()
+if(faults)
+  message(FATAL_ERROR "The translations do not match the code. Build the target update_translations, "
+    "which brings the .ts files up to date, and translate what it leaves unfinished:\n${faults}")
+endif()
+message(STATUS "Every text of the code is translated in ${TS_FILES}")

@@ -1,0 +1,164 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Stack %1</source>
+        <extracomment>Screen readers&apos; name of a column of the grids: clue stack %1 of 4, from the left.</extracomment>
+        <translation>Stapel %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <extracomment>Screen readers&apos; name of a row of the stacks: position %1 of 6, from the top.</extracomment>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Correct order pairs</source>
+        <extracomment>Label left of a row of numbers: how many adjacent pairs of letters stand next to each other in the same order in the hidden stack; also a row&apos;s name for screen readers. One line of 107 px in Arial 13 px (about 19 letters).</extracomment>
+        <translation>Paare vorwärts</translation>
+    </message>
+    <message>
+        <source>Reversed order pairs</source>
+        <extracomment>Label left of a row of numbers: how many adjacent pairs of letters stand next to each other in the reversed order in the hidden stack; also a row&apos;s name for screen readers. One line of 118 px in Arial 13 px (about 20 letters).</extracomment>
+        <translation>Paare rückwärts</translation>
+    </message>
+    <message>
+        <source>Correct order pairs %1, reversed order pairs %2</source>
+        <extracomment>What screen readers read on every entry cell: the player&apos;s tallies, %1 the four counts of pairs in the same order, %2 those in the reversed order (&quot;0 0 0 0&quot;).</extracomment>
+        <translation>Paare vorwärts %1, Paare rückwärts %2</translation>
+    </message>
+    <message>
+        <source>Solutions: none</source>
+        <extracomment>What screen readers read on the Solve button when it found no solution.</extracomment>
+        <translation>Lösungen: keine</translation>
+    </message>
+    <message>
+        <source>Solutions: %1</source>
+        <extracomment>What screen readers read on the Solve button after a Solve: %1 is the Solve listing&apos;s lines, joined by &quot;; &quot;.</extracomment>
+        <translation>Lösungen: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle Stacks</source>
+        <extracomment>Label above the four clue stacks, one line of 68 px in Arial 11 px (about 13 letters).</extracomment>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>Solution Stack</source>
+        <extracomment>Label above the column where the player enters a solution, one line of 68 px in Arial 11 px (about 13 letters).</extracomment>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Name of the help text box for screen readers.</extracomment>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Puzzle Stacks</source>
+        <comment>accessible name</comment>
+        <extracomment>Name of the grid of the four clue stacks for screen readers.</extracomment>
+        <translation>Hinweisstapel</translation>
+    </message>
+    <message>
+        <source>Solution Stack</source>
+        <comment>accessible name</comment>
+        <extracomment>Name of the entry column for screen readers.</extracomment>
+        <translation>Lösungsstapel</translation>
+    </message>
+    <message>
+        <source>Eneter your solution stack letters here </source>
+        <extracomment>Tooltip over the entry column, where the player types the letters A to F of a solution from top to bottom; screen readers read it as the column&apos;s description. Sized to its text.</extracomment>
+        <translation>Geben Sie hier die Buchstaben Ihres Lösungsstapels ein</translation>
+    </message>
+    <message>
+        <source>Puzzle counts: Correct order pairs, Reversed order pairs</source>
+        <extracomment>Name for screen readers of the grid of the puzzle&apos;s target counts; its two rows are the labels &quot;Correct order pairs&quot; and &quot;Reversed order pairs&quot;.</extracomment>
+        <translation>Vorgaben: Paare vorwärts, Paare rückwärts</translation>
+    </message>
+    <message>
+        <source>User Guess Results</source>
+        <extracomment>Title of the box with the tallies of the player&apos;s entered solution, one line of 257 px in Arial 11 px.</extracomment>
+        <translation>Auswertung Ihres Versuchs</translation>
+    </message>
+    <message>
+        <source>User Guess Results: Correct order pairs, Reversed order pairs</source>
+        <extracomment>Name for screen readers of the grid of the player&apos;s tallies; the box&apos;s title and the labels of its two rows.</extracomment>
+        <translation>Auswertung Ihres Versuchs: Paare vorwärts, Paare rückwärts</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <extracomment>Button that lists every solution of the puzzle on show; 75 by 25 px, Arial 13 px (about 10 letters).</extracomment>
+        <translation>Lösen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <extracomment>Button that makes a new random puzzle; 75 by 25 px, Arial 13 px (about 10 letters).</extracomment>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Solutions</source>
+        <extracomment>Name for screen readers of the box where Solve lists the solutions.</extracomment>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>Brovik, a puzzle of the Brovik project: %1</source>
+        <extracomment>The footer&apos;s credit line, a link to the maker&apos;s web page; %1 is the web address. One line across the window (870 px) in Arial 13 px bold.</extracomment>
+        <translation>Brovik, ein Rätsel des Brovik-Projekts: %1</translation>
+    </message>
+    <message>
+        <source>The &quot;piles of blocks&quot; at right aren&apos;t the random result of child&apos;s
+play but clues to a final, at present vacant, pile on the far
+right.   Like the rest, this final pile has 6 bricks, each with a
+different one of the six letters.  Your job is to determine the
+order of the blocks in the final pile
+
+The numbers below the piles tell you two things:
+    (a) The number of adjacent pairs of bricks in the that
+         column also appear adjacent in the same order  in the
+         final stack.
+    (b) The number of adjacent pairs of bricks that make a
+         correct pair but are in the wrong order.
+
+If you want to try to solve it yourself, you can enter letters A
+through F in the solution column and the current counts of 
+&quot;Inorder&quot; and &quot;Reversed&quot; matches will show up in the &quot;User 
+Guesses&quot; box.
+
+The &quot;Solve&quot; button will solve the puzzle by searching through 
+all 720 possible ways to arrange the 6 blocks in a stack (6
+choices for the first block, 5 choices for the second, etc.  
+6x5x4x3x2x1=720).
+
+The &quot;Create&quot; button will create new random puzzles with
+unique solutions.
+ </source>
+        <extracomment>The help text in the box at the left, 369 by 497 px, Arial 13 px; the box wraps long lines and has no scroll bar, so the whole text must fit in it: about 26 lines of up to 65 letters. Translate the meaning, in paragraphs; line breaks are kept, so break only between paragraphs and before (a) and (b). &quot;Solve&quot; and &quot;Create&quot; name the buttons, &quot;User Guesses&quot; the box titled &quot;User Guess Results&quot;, &quot;Inorder&quot; and &quot;Reversed&quot; its two rows (&quot;Correct order pairs&quot;, &quot;Reversed order pairs&quot;): use the translations of those.</extracomment>
+        <translation>Die „Klötzchenstapel“ rechts sind nicht zufällig aus einem Kinderspiel entstanden, sondern Hinweise auf einen letzten, noch leeren Stapel ganz rechts. Wie die anderen hat auch dieser Stapel 6 Klötzchen, jedes mit einem anderen der sechs Buchstaben. Ihre Aufgabe: Finden Sie heraus, in welcher Reihenfolge die Klötzchen in diesem Stapel liegen.
+
+Die Zahlen unter den Stapeln sagen Ihnen zweierlei:
+    (a) wie viele Paare benachbarter Klötzchen der Spalte auch im gesuchten Stapel in derselben Reihenfolge nebeneinander liegen;
+    (b) wie viele Paare benachbarter Klötzchen dort zwar nebeneinander liegen, aber in umgekehrter Reihenfolge.
+
+Wenn Sie das Rätsel selbst lösen möchten, geben Sie die Buchstaben A bis F in die Lösungsspalte ein. Die aktuellen Zahlen der „Paare vorwärts“ und „Paare rückwärts“ erscheinen dann im Feld „Auswertung Ihres Versuchs“.
+
+Die Schaltfläche „Lösen“ löst das Rätsel, indem sie alle 720 Möglichkeiten durchprobiert, die 6 Klötzchen zu stapeln (6 Möglichkeiten für das erste Klötzchen, 5 für das zweite usw.: 6×5×4×3×2×1 = 720).
+
+Die Schaltfläche „Erstellen“ erstellt neue, zufällige Rätsel mit genau einer Lösung.</translation>
+    </message>
+    <message>
+        <source>Time: %1 ms</source>
+        <extracomment>Line of the test build&apos;s Solve listing: how long the solve took; %1 is the time in milliseconds with two decimals. Box of 337 px, Arial 11 px.</extracomment>
+        <translation>Zeit: %1 ms</translation>
+    </message>
+    <message>
+        <source>You solved it!<byte value="xd"/>Congratulations!</source>
+        <extracomment>Message box shown when the entered stack solves the puzzle; the carriage return starts its second line. The box sizes itself to the text.</extracomment>
+        <translation>Sie haben es gelöst!<byte value="xd"/>Herzlichen Glückwunsch!</translation>
+    </message>
+    <message>
+        <source>Solution #%1=%2</source>
+        <extracomment>Line of the Solve listing, one per solution: %1 is its number, %2 its six letters (BDAFEC). Box of 337 px, Arial 11 px.</extracomment>
+        <translation>Lösung Nr. %1=%2</translation>
+    </message>
+</context>
+</TS>

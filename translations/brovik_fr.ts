@@ -1,0 +1,164 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Stack %1</source>
+        <extracomment>Screen readers&apos; name of a column of the grids: clue stack %1 of 4, from the left.</extracomment>
+        <translation>Pile %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <extracomment>Screen readers&apos; name of a row of the stacks: position %1 of 6, from the top.</extracomment>
+        <translation>Ligne %1</translation>
+    </message>
+    <message>
+        <source>Correct order pairs</source>
+        <extracomment>Label left of a row of numbers: how many adjacent pairs of letters stand next to each other in the same order in the hidden stack; also a row&apos;s name for screen readers. One line of 107 px in Arial 13 px (about 19 letters).</extracomment>
+        <translation>Paires à l&apos;endroit</translation>
+    </message>
+    <message>
+        <source>Reversed order pairs</source>
+        <extracomment>Label left of a row of numbers: how many adjacent pairs of letters stand next to each other in the reversed order in the hidden stack; also a row&apos;s name for screen readers. One line of 118 px in Arial 13 px (about 20 letters).</extracomment>
+        <translation>Paires à l&apos;envers</translation>
+    </message>
+    <message>
+        <source>Correct order pairs %1, reversed order pairs %2</source>
+        <extracomment>What screen readers read on every entry cell: the player&apos;s tallies, %1 the four counts of pairs in the same order, %2 those in the reversed order (&quot;0 0 0 0&quot;).</extracomment>
+        <translation>Paires à l&apos;endroit %1, paires à l&apos;envers %2</translation>
+    </message>
+    <message>
+        <source>Solutions: none</source>
+        <extracomment>What screen readers read on the Solve button when it found no solution.</extracomment>
+        <translation>Solutions&#xa0;: aucune</translation>
+    </message>
+    <message>
+        <source>Solutions: %1</source>
+        <extracomment>What screen readers read on the Solve button after a Solve: %1 is the Solve listing&apos;s lines, joined by &quot;; &quot;.</extracomment>
+        <translation>Solutions&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle Stacks</source>
+        <extracomment>Label above the four clue stacks, one line of 68 px in Arial 11 px (about 13 letters).</extracomment>
+        <translation>Indices</translation>
+    </message>
+    <message>
+        <source>Solution Stack</source>
+        <extracomment>Label above the column where the player enters a solution, one line of 68 px in Arial 11 px (about 13 letters).</extracomment>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Name of the help text box for screen readers.</extracomment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Puzzle Stacks</source>
+        <comment>accessible name</comment>
+        <extracomment>Name of the grid of the four clue stacks for screen readers.</extracomment>
+        <translation>Piles d&apos;indices</translation>
+    </message>
+    <message>
+        <source>Solution Stack</source>
+        <comment>accessible name</comment>
+        <extracomment>Name of the entry column for screen readers.</extracomment>
+        <translation>Pile solution</translation>
+    </message>
+    <message>
+        <source>Eneter your solution stack letters here </source>
+        <extracomment>Tooltip over the entry column, where the player types the letters A to F of a solution from top to bottom; screen readers read it as the column&apos;s description. Sized to its text.</extracomment>
+        <translation>Saisissez ici les lettres de votre pile solution</translation>
+    </message>
+    <message>
+        <source>Puzzle counts: Correct order pairs, Reversed order pairs</source>
+        <extracomment>Name for screen readers of the grid of the puzzle&apos;s target counts; its two rows are the labels &quot;Correct order pairs&quot; and &quot;Reversed order pairs&quot;.</extracomment>
+        <translation>Nombres à trouver&#xa0;: paires à l&apos;endroit, paires à l&apos;envers</translation>
+    </message>
+    <message>
+        <source>User Guess Results</source>
+        <extracomment>Title of the box with the tallies of the player&apos;s entered solution, one line of 257 px in Arial 11 px.</extracomment>
+        <translation>Résultat de votre essai</translation>
+    </message>
+    <message>
+        <source>User Guess Results: Correct order pairs, Reversed order pairs</source>
+        <extracomment>Name for screen readers of the grid of the player&apos;s tallies; the box&apos;s title and the labels of its two rows.</extracomment>
+        <translation>Résultat de votre essai&#xa0;: paires à l&apos;endroit, paires à l&apos;envers</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <extracomment>Button that lists every solution of the puzzle on show; 75 by 25 px, Arial 13 px (about 10 letters).</extracomment>
+        <translation>Résoudre</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <extracomment>Button that makes a new random puzzle; 75 by 25 px, Arial 13 px (about 10 letters).</extracomment>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Solutions</source>
+        <extracomment>Name for screen readers of the box where Solve lists the solutions.</extracomment>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <source>Brovik, a puzzle of the Brovik project: %1</source>
+        <extracomment>The footer&apos;s credit line, a link to the maker&apos;s web page; %1 is the web address. One line across the window (870 px) in Arial 13 px bold.</extracomment>
+        <translation>Brovik, un casse-tête du projet Brovik&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The &quot;piles of blocks&quot; at right aren&apos;t the random result of child&apos;s
+play but clues to a final, at present vacant, pile on the far
+right.   Like the rest, this final pile has 6 bricks, each with a
+different one of the six letters.  Your job is to determine the
+order of the blocks in the final pile
+
+The numbers below the piles tell you two things:
+    (a) The number of adjacent pairs of bricks in the that
+         column also appear adjacent in the same order  in the
+         final stack.
+    (b) The number of adjacent pairs of bricks that make a
+         correct pair but are in the wrong order.
+
+If you want to try to solve it yourself, you can enter letters A
+through F in the solution column and the current counts of 
+&quot;Inorder&quot; and &quot;Reversed&quot; matches will show up in the &quot;User 
+Guesses&quot; box.
+
+The &quot;Solve&quot; button will solve the puzzle by searching through 
+all 720 possible ways to arrange the 6 blocks in a stack (6
+choices for the first block, 5 choices for the second, etc.  
+6x5x4x3x2x1=720).
+
+The &quot;Create&quot; button will create new random puzzles with
+unique solutions.
+ </source>
+        <extracomment>The help text in the box at the left, 369 by 497 px, Arial 13 px; the box wraps long lines and has no scroll bar, so the whole text must fit in it: about 26 lines of up to 65 letters. Translate the meaning, in paragraphs; line breaks are kept, so break only between paragraphs and before (a) and (b). &quot;Solve&quot; and &quot;Create&quot; name the buttons, &quot;User Guesses&quot; the box titled &quot;User Guess Results&quot;, &quot;Inorder&quot; and &quot;Reversed&quot; its two rows (&quot;Correct order pairs&quot;, &quot;Reversed order pairs&quot;): use the translations of those.</extracomment>
+        <translation>Les «&#xa0;piles de blocs&#xa0;» à droite ne sont pas le fruit d&apos;un jeu d&apos;enfant laissé au hasard&#xa0;: ce sont les indices d&apos;une dernière pile, encore vide, tout à droite. Comme les autres, cette pile compte 6 blocs, chacun portant une lettre différente parmi les six. À vous de trouver l&apos;ordre des blocs de cette dernière pile.
+
+Les nombres sous les piles vous indiquent deux choses&#xa0;:
+    (a) combien de paires de blocs voisins de la colonne se retrouvent voisines, dans le même ordre, dans la pile finale&#xa0;;
+    (b) combien de paires de blocs voisins y sont voisines aussi, mais dans l&apos;ordre inverse.
+
+Pour chercher vous-même, saisissez les lettres A à F dans la colonne de solution&#xa0;: les nombres de «&#xa0;Paires à l&apos;endroit&#xa0;» et de «&#xa0;Paires à l&apos;envers&#xa0;» s&apos;affichent alors dans le cadre «&#xa0;Résultat de votre essai&#xa0;».
+
+Le bouton «&#xa0;Résoudre&#xa0;» résout le casse-tête en essayant les 720 façons possibles d&apos;empiler les 6 blocs (6 choix pour le premier bloc, 5 pour le deuxième, etc.&#xa0;: 6×5×4×3×2×1 = 720).
+
+Le bouton «&#xa0;Créer&#xa0;» crée de nouveaux casse-têtes aléatoires à solution unique.</translation>
+    </message>
+    <message>
+        <source>Time: %1 ms</source>
+        <extracomment>Line of the test build&apos;s Solve listing: how long the solve took; %1 is the time in milliseconds with two decimals. Box of 337 px, Arial 11 px.</extracomment>
+        <translation>Temps&#xa0;: %1 ms</translation>
+    </message>
+    <message>
+        <source>You solved it!<byte value="xd"/>Congratulations!</source>
+        <extracomment>Message box shown when the entered stack solves the puzzle; the carriage return starts its second line. The box sizes itself to the text.</extracomment>
+        <translation>Vous avez trouvé&#xa0;!<byte value="xd"/>Félicitations&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Solution #%1=%2</source>
+        <extracomment>Line of the Solve listing, one per solution: %1 is its number, %2 its six letters (BDAFEC). Box of 337 px, Arial 11 px.</extracomment>
+        <translation>Solution n° %1=%2</translation>
+    </message>
+</context>
+</TS>
