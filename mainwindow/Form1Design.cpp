@@ -55,8 +55,9 @@ const QColor Memo2Colour(255, 255, 221);
 const QColor Memo2TextColour(0, 0, 0);
 const QColor FooterColour(0, 0, 255);
 
+// The control with its design's object name and place in its parent.
 template <typename Widget>
-Widget* Place(Widget* widget, const char* name, const QRect& geometry) {
+Widget* Designed(Widget* widget, const char* name, const QRect& geometry) {
   widget->setObjectName(QString::fromLatin1(name));
   widget->setGeometry(geometry);
   return widget;
@@ -64,14 +65,14 @@ Widget* Place(Widget* widget, const char* name, const QRect& geometry) {
 
 platform::StringGrid* MakeGrid(QWidget* parent, const char* name, int columns, int rows, const QRect& geometry,
                                bool bold, const QString& accessibleName) {
-  auto* grid = Place(new platform::StringGrid(columns, rows, parent), name, geometry);
+  auto* grid = Designed(new platform::StringGrid(columns, rows, parent), name, geometry);
   grid->setFont(DesignFont(FontKind::Arial13, bold));
   grid->setAccessibleName(accessibleName);
   return grid;
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry, const QString& text) {
-  auto* button = Place(new QPushButton(text, parent), name, geometry);
+  auto* button = Designed(new QPushButton(text, parent), name, geometry);
   button->setFont(DesignFont(FontKind::Arial13));
   button->setAutoDefault(false);
   return button;
@@ -86,7 +87,7 @@ void TForm1::createControls() {
   setFont(DesignFont(FontKind::Window));
   resize(OuterSize);
 
-  Memo2 = Place(new platform::Memo(this), "Memo2", {32, 24, 369, 497});
+  Memo2 = Designed(new platform::Memo(this), "Memo2", {32, 24, 369, 497});
   Memo2->setFont(DesignFont(FontKind::Arial13));
   QPalette memo2Palette = Memo2->palette();
   memo2Palette.setColor(QPalette::Base, Memo2Colour);
@@ -113,7 +114,7 @@ void TForm1::createControls() {
                          tr("Puzzle counts: Correct order pairs, Reversed order pairs"));
   StringGrid2->setRangeSelection(true);
 
-  GroupBox1 = Place(new QGroupBox(
+  GroupBox1 = Designed(new QGroupBox(
                         //: Title of the box with the tallies of the player's entered solution, one line of
                         //: 257 px in Arial 11 px.
                         tr("User Guess Results"), this),
@@ -150,7 +151,7 @@ void TForm1::createControls() {
   }};
   for (const LabelDesign& design : LabelDesigns) {
     QWidget* parent = design.inGroupBox ? static_cast<QWidget*>(GroupBox1) : this;
-    QLabel* label = Place(new QLabel(tr(design.text), parent), design.name, design.geometry);
+    QLabel* label = Designed(new QLabel(tr(design.text), parent), design.name, design.geometry);
     if (design.font != FontKind::Window) label->setFont(DesignFont(design.font));
     label->resize(label->size().expandedTo(label->sizeHint()));
     this->*design.member = label;
@@ -163,11 +164,11 @@ void TForm1::createControls() {
   CreateBtn = MakeButton(this, "CreateBtn", {752, 392, 75, 25},
                          //: Button that makes a new random puzzle; 75 by 25 px, Arial 13 px (about 10 letters).
                          tr("Create"));
-  Memo1 = Place(new platform::Memo(this), "Memo1", {488, 440, 337, 81});
+  Memo1 = Designed(new platform::Memo(this), "Memo1", {488, 440, 337, 81});
   //: Name for screen readers of the box where Solve lists the solutions.
   Memo1->setAccessibleName(tr("Solutions"));
 
-  StaticText1 = Place(new platform::StaticText(this), "StaticText1",
+  StaticText1 = Designed(new platform::StaticText(this), "StaticText1",
                       {0, height() - FooterHeight, width(), FooterHeight});
   //: The footer's credit line, a link to the maker's web page; %1 is the web address. One line across the
   //: window (870 px) in Arial 13 px bold.

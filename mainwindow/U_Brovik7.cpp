@@ -46,8 +46,8 @@ bool TForm1::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-// A window that is shown takes the focus, as on the original platform, also
-// where no window manager hands it over.
+// The window takes the focus when it is shown, so that its first activation
+// loads the puzzle also where no window manager hands the focus over.
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (placed_) return;

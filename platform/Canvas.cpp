@@ -5,14 +5,14 @@
 
 namespace platform {
 
-Canvas::Canvas(QPainter& painter, const QColor& brushColor, const QFont& font, const QColor& fontColor)
-    : painter_(painter), brushColor_(brushColor), font_(font), fontColor_(fontColor) {}
+Canvas::Canvas(QPainter& painter, const QColor& brushColour, const QFont& font, const QColor& fontColour)
+    : painter_(painter), brushColour_(brushColour), font_(font), fontColour_(fontColour) {}
 
-void Canvas::fillRect(const QRect& rect) { painter_.fillRect(rect, brushColor_); }
+void Canvas::fillRect(const QRect& rect) { painter_.fillRect(rect, brushColour_); }
 
 void Canvas::textOut(int x, int y, const QString& text) {
   painter_.setFont(font_);
-  painter_.setPen(fontColor_);
+  painter_.setPen(fontColour_);
   painter_.drawText(QPoint(x, y + QFontMetrics(font_).ascent()), text);
 }
 

@@ -13,14 +13,14 @@ namespace platform {
 
 class Canvas {
 public:
-  Canvas(QPainter& painter, const QColor& brushColor, const QFont& font, const QColor& fontColor);
+  Canvas(QPainter& painter, const QColor& brushColour, const QFont& font, const QColor& fontColour);
 
-  void setBrushColor(const QColor& color) { brushColor_ = color; }
+  void setBrushColour(const QColor& colour) { brushColour_ = colour; }
   void setFont(const QFont& font) { font_ = font; }
-  void setFontColor(const QColor& color) { fontColor_ = color; }
-  const QColor& brushColor() const { return brushColor_; }
+  void setFontColour(const QColor& colour) { fontColour_ = colour; }
+  const QColor& brushColour() const { return brushColour_; }
   const QFont& font() const { return font_; }
-  const QColor& fontColor() const { return fontColor_; }
+  const QColor& fontColour() const { return fontColour_; }
 
   // Fills with the current brush.
   void fillRect(const QRect& rect);
@@ -29,9 +29,9 @@ public:
 
 private:
   QPainter& painter_;
-  QColor brushColor_;
+  QColor brushColour_;
   QFont font_;
-  QColor fontColor_;
+  QColor fontColour_;
 };
 
 }  // namespace platform

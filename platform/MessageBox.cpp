@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "ApplicationTitle.h"
+#include "ScreenPlacement.h"
 
 namespace platform {
 namespace {
@@ -18,9 +19,7 @@ public:
 protected:
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
-    const QRect screenArea = screen()->geometry();
-    const QRect frame = frameGeometry();
-    move(screenArea.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    move(ScreenCentreTopLeft(screen()->geometry(), screen()->availableGeometry(), frameGeometry().size()));
   }
 };
 

@@ -7,7 +7,7 @@ namespace {
 
 // One axis: the centred start, kept from running past the available end and,
 // before that, from starting before the available start.
-int Place(int screenStart, int screenLength, int availableStart, int availableLength, int frameLength) {
+int CentredStart(int screenStart, int screenLength, int availableStart, int availableLength, int frameLength) {
   const int centred = screenStart + (screenLength - frameLength) / 2;
   return std::max(std::min(centred, availableStart + availableLength - frameLength), availableStart);
 }
@@ -15,8 +15,8 @@ int Place(int screenStart, int screenLength, int availableStart, int availableLe
 }  // namespace
 
 QPoint ScreenCentreTopLeft(const QRect& screenArea, const QRect& availableArea, const QSize& frameSize) {
-  return {Place(screenArea.x(), screenArea.width(), availableArea.x(), availableArea.width(), frameSize.width()),
-          Place(screenArea.y(), screenArea.height(), availableArea.y(), availableArea.height(), frameSize.height())};
+  return {CentredStart(screenArea.x(), screenArea.width(), availableArea.x(), availableArea.width(), frameSize.width()),
+          CentredStart(screenArea.y(), screenArea.height(), availableArea.y(), availableArea.height(), frameSize.height())};
 }
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 #include "StaticTextAccessible.h"
 
 #include <QAccessibleWidget>
-#include <mutex>
 
+#include "AccessibleFactory.h"
 #include "StaticText.h"
 
 namespace platform {
@@ -27,17 +27,8 @@ private:
   StaticText* staticText() const { return static_cast<StaticText*>(widget()); }
 };
 
-QAccessibleInterface* StaticTextFactory(const QString& className, QObject* object) {
-  auto* text = qobject_cast<StaticText*>(object);
-  if (!text || className != QLatin1String(StaticText::staticMetaObject.className())) return nullptr;
-  return new StaticTextAccessible(text);
-}
-
 }  // namespace
 
-void InstallStaticTextAccessible() {
-  static std::once_flag installed;
-  std::call_once(installed, [] { QAccessible::installFactory(StaticTextFactory); });
-}
+void InstallStaticTextAccessible() { InstallAccessibleFactory<StaticText, StaticTextAccessible>(); }
 
 }  // namespace platform

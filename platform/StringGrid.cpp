@@ -293,8 +293,8 @@ void StringGrid::drawCell(QPainter& painter, const QRect& rect, const QModelInde
   const CellState cellState{selectionModel()->isSelected(index), current && hasFocusWithin()};
   Canvas canvas(painter, palette().color(QPalette::Base), font(), palette().color(QPalette::Text));
   if (defaultDrawing_ && cellState.selected && !cellState.focused) {
-    canvas.setBrushColor(palette().color(QPalette::Highlight));
-    canvas.setFontColor(palette().color(QPalette::HighlightedText));
+    canvas.setBrushColour(palette().color(QPalette::Highlight));
+    canvas.setFontColour(palette().color(QPalette::HighlightedText));
   }
   if (onDrawCell_) onDrawCell_(*this, canvas, index.column(), index.row(), rect, cellState);
   if (defaultDrawing_ && cellState.focused) {

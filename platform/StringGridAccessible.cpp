@@ -2,8 +2,8 @@
 
 #include <QItemSelectionModel>
 #include <QWidget>
-#include <mutex>
 
+#include "AccessibleFactory.h"
 #include "StringGrid.h"
 
 namespace platform {
@@ -15,13 +15,30 @@ QList<QAccessibleInterface*> Header(StringGrid* grid, Qt::Orientation orientatio
   return header ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
 }
 
-class StringGridHeaderAccessible : public QAccessibleInterface {
+// A part of a grid's table that has no object, no children and a text that
+// only the grid sets: a header or a cell.
+class StringGridPartAccessible : public QAccessibleInterface {
+public:
+  explicit StringGridPartAccessible(StringGrid* grid) : grid_(grid) {}
+
+  QObject* object() const override { return nullptr; }
+  void setText(QAccessible::Text, const QString&) override {}
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(grid_.data()); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+protected:
+  QPointer<StringGrid> grid_;
+};
+
+class StringGridHeaderAccessible : public StringGridPartAccessible {
 public:
   StringGridHeaderAccessible(StringGrid* grid, Qt::Orientation orientation, int section)
-      : grid_(grid), orientation_(orientation), section_(section) {}
+      : StringGridPartAccessible(grid), orientation_(orientation), section_(section) {}
 
   bool isValid() const override { return grid_ && section_ < sectionCount(); }
-  QObject* object() const override { return nullptr; }
   QAccessible::Role role() const override {
     return orientation_ == Qt::Vertical ? QAccessible::RowHeader : QAccessible::ColumnHeader;
   }
@@ -31,27 +48,20 @@ public:
     if (!isValid() || t != QAccessible::Name) return {};
     return orientation_ == Qt::Vertical ? grid_->rowDescription(section_) : grid_->columnDescription(section_);
   }
-  void setText(QAccessible::Text, const QString&) override {}
-  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(grid_.data()); }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
 private:
   int sectionCount() const { return orientation_ == Qt::Vertical ? grid_->rowCount() : grid_->columnCount(); }
 
-  QPointer<StringGrid> grid_;
   Qt::Orientation orientation_;
   int section_;
 };
 
-class StringGridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class StringGridCellAccessible : public StringGridPartAccessible, public QAccessibleTableCellInterface {
 public:
-  StringGridCellAccessible(StringGrid* grid, int row, int column) : grid_(grid), row_(row), column_(column) {}
+  StringGridCellAccessible(StringGrid* grid, int row, int column)
+      : StringGridPartAccessible(grid), row_(row), column_(column) {}
 
   bool isValid() const override { return grid_ && row_ < grid_->rowCount() && column_ < grid_->columnCount(); }
-  QObject* object() const override { return nullptr; }
   QAccessible::Role role() const override { return QAccessible::Cell; }
 
   QAccessible::State state() const override {
@@ -82,13 +92,6 @@ public:
       default: return {};
     }
   }
-  void setText(QAccessible::Text, const QString&) override {}
-
-  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(grid_.data()); }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
@@ -110,16 +113,9 @@ public:
 private:
   QModelIndex modelIndex() const { return grid_->model()->index(row_, column_); }
 
-  QPointer<StringGrid> grid_;
   int row_;
   int column_;
 };
-
-QAccessibleInterface* StringGridFactory(const QString& className, QObject* object) {
-  auto* grid = qobject_cast<StringGrid*>(object);
-  if (!grid || className != QLatin1String(StringGrid::staticMetaObject.className())) return nullptr;
-  return new StringGridAccessible(grid);
-}
 
 }  // namespace
 
@@ -277,9 +273,6 @@ void NotifyCell(StringGrid& grid, int column, int row, QAccessible::Event type) 
 
 QString AccessibleCellName(const QString& text) { return text.trimmed(); }
 
-void InstallStringGridAccessible() {
-  static std::once_flag installed;
-  std::call_once(installed, [] { QAccessible::installFactory(StringGridFactory); });
-}
+void InstallStringGridAccessible() { InstallAccessibleFactory<StringGrid, StringGridAccessible>(); }
 
 }  // namespace platform

@@ -13,5 +13,7 @@ using TTallies = std::array<std::array<std::int32_t, 2>, StackCount>;
 bool CheckCandidate(const TPairRules& rules, const TCandidate& candidate, bool showTallies, TTallies& tallies);
 
 // The check as the window runs it: the tallies go to the board's tally cells
-// when showTallies is true or the candidate fits.
+// when showTallies is true or the candidate fits. It bears the name of the
+// window's check, TForm1::checksolution, which the entry column and the
+// solver call and which passes on to it; CheckCandidate is the count alone.
 bool checksolution(const TPairRules& rules, const TCandidate& candidate, bool showTallies, TPuzzleBoard& board);

@@ -46,8 +46,9 @@ void CreatePuzzle(TPairRules& rules, TComboSet& combos, TPuzzleBoard& board) {
       for (int r = 0; r < StackHeight; ++r) board.SetStackCell(s, r, stack[r]);
       CountStackPairs(s, hidden, board);
     }
-    // Nothing reads the target cells and the window does not repaint while
-    // Create runs, so showing the targets once per attempt shows the same.
+    // The target cells are written once per attempt, after the last stack,
+    // not once per stack: nothing reads them and the window does not repaint
+    // while Create runs, so they end up holding the same counts.
     ShowTargets(board);
   } while (CountSolutions(false, rules, combos, board) != 1);
   BuildPairRules(rules, board);

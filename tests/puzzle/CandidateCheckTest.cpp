@@ -1,3 +1,6 @@
+// The candidate check against the built-in puzzle: a table of candidates with
+// their results and shown tallies, and every order of the letters and random
+// strings against the oracle's independent count of adjacent pairs.
 #include <random>
 #include <string>
 

@@ -1,3 +1,6 @@
+// Create: seeded presses each leave a puzzle with exactly one solution, found
+// by the oracle rather than the solver, with its targets shown and ruled; and
+// the same seed gives the same puzzle.
 #include <algorithm>
 #include <map>
 

@@ -1,3 +1,6 @@
+// The built-in puzzle on a board and its eight pair rules: what loading shows,
+// the rules in list order, and that changed stacks or counts reach the rules
+// only when they are built again; block letters from engine values.
 #include <string>
 
 #include "BlockLetters.h"

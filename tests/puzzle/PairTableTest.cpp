@@ -1,3 +1,5 @@
+// The pair table, the rules folded by value pair that let the solver turn an
+// order down early, against the full candidate check on random puzzles.
 #include <random>
 
 #include "BuiltInFixture.h"

@@ -1,3 +1,6 @@
+// The solver: a table of puzzles whose every fitting order it lists in
+// ascending order, and what a Solve, a count without listing and a failed
+// Solve leave on the board.
 #include "BuiltInFixture.h"
 #include "PuzzleOnBoard.h"
 #include "SharedComboSet.h"

@@ -285,7 +285,7 @@ void PlatformTest::defaultDrawingPreparesTheCanvas() {
   window.grid->setOnDrawCell([&drawn](platform::StringGrid&, platform::Canvas& canvas, int, int row, const QRect& rect,
                                       platform::CellState state) {
     QCOMPARE(rect.size(), QSize(platform::StringGrid::CellSize, platform::StringGrid::CellSize));
-    drawn.append({row, canvas.brushColor(), state});
+    drawn.append({row, canvas.brushColour(), state});
   });
   window.next->setFocus();
   QVERIFY(driver::ShowAndActivate(window));
