@@ -115,10 +115,10 @@ void TForm1::createControls() {
   StringGrid2->setRangeSelection(true);
 
   GroupBox1 = Designed(new QGroupBox(
-                        //: Title of the box with the tallies of the player's entered solution, one line of
-                        //: 257 px in Arial 11 px.
-                        tr("User Guess Results"), this),
-                    "GroupBox1", {480, 288, 257, 81});
+                           //: Title of the box with the tallies of the player's entered solution, one line of
+                           //: 257 px in Arial 11 px.
+                           tr("User Guess Results"), this),
+                       "GroupBox1", {480, 288, 257, 81});
   StringGrid3 = MakeGrid(GroupBox1, "StringGrid3", 4, 2, {144, 13, 105, 52}, false,
                          //: Name for screen readers of the grid of the player's tallies; the box's title and the
                          //: labels of its two rows.
@@ -169,7 +169,7 @@ void TForm1::createControls() {
   Memo1->setAccessibleName(tr("Solutions"));
 
   StaticText1 = Designed(new platform::StaticText(this), "StaticText1",
-                      {0, height() - FooterHeight, width(), FooterHeight});
+                         {0, height() - FooterHeight, width(), FooterHeight});
   //: The footer's credit line, a link to the maker's web page; %1 is the web address. One line across the
   //: window (870 px) in Arial 13 px bold.
   StaticText1->setText(tr("Brovik, a puzzle of the Brovik project: %1").arg(QString::fromUtf8(FooterAddress)));
