@@ -1,24 +1,50 @@
-// The entry of Brovik7 and of Brovik7test: the shared engine and the first
-// seeding of the random generator, then the application object, the
+// The entry of Brovik7 and of Brovik7test. First, before any display is
+// opened, the answers to --help and --version and the words for a start
+// without a display, in the desktop's language. Then the shared engine and the
+// first seeding of the random generator, the application object, the
 // program's language, the main window and the event loop. The application
-// keeps its default title, taken from the program file's name.
+// keeps its default title, taken from the program file's name; the window
+// system learns the desktop file it belongs to.
 #include <QApplication>
 #include <QLocale>
 
+#include "CommandLine.h"
+#include "DisplayGuard.h"
 #include "ProgramIcon.h"
 #include "SharedComboSet.h"
 #include "Translations.h"
 #include "U_Brovik7.h"
 
+namespace {
+
+// The catalogues lie where the package puts them, seen from the program's
+// folder; a build tree has the same layout.
+void InstallProgramTranslations() {
+  platform::InstallTranslations(
+      QLocale::system().uiLanguages(),
+      QCoreApplication::applicationDirPath() + QStringLiteral("/" BROVIK_TRANSLATIONS_FROM_PROGRAM),
+      QStringLiteral("brovik"));
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  QString noDisplayLine;
+  {
+    QCoreApplication beforeDisplay(argc, argv);
+    InstallProgramTranslations();
+    AnswerInformationOptions();
+    noDisplayLine = platform::NoDisplayLine(QCoreApplication::applicationName(), qEnvironmentVariable("DISPLAY"),
+                                            qEnvironmentVariable("WAYLAND_DISPLAY"));
+  }
   StartSharedComboSet();
+  platform::DisplayGuard guard(noDisplayLine);
   QApplication application(argc, argv);
+  guard.release();
+  InstallProgramTranslations();
+  if (const std::optional<int> refused = RefuseUnknownArguments()) return *refused;
+  QGuiApplication::setDesktopFileName(QStringLiteral(BROVIK_DESKTOP_ID));
   application.setWindowIcon(ProgramIcon());
-  // The catalogues lie where the package puts them, seen from the program's
-  // folder; a build tree has the same layout.
-  platform::InstallTranslations(QLocale::system().uiLanguages(),
-                                QApplication::applicationDirPath() + QStringLiteral("/" BROVIK_TRANSLATIONS_FROM_PROGRAM),
-                                QStringLiteral("brovik"));
   TForm1 Form1;
   Form1.show();
   return application.exec();

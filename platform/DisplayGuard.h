@@ -1,0 +1,30 @@
+#pragma once
+// Stands guard while the application object connects to the window system.
+// Where no display can be opened, Qt gives up with a fatal message and aborts
+// (status 134, after advice to reinstall). Under the guard the program prints
+// one line instead, naming the cause and the way out, and ends with status 1.
+// Qt's other messages meanwhile are held and passed on once the guard is
+// released, so a start that succeeds says what it said before.
+#include <QString>
+
+namespace platform {
+
+class DisplayGuard {
+public:
+  // `line` is what is said when no display can be opened.
+  explicit DisplayGuard(const QString& line);
+  ~DisplayGuard() { release(); }
+  DisplayGuard(const DisplayGuard&) = delete;
+  DisplayGuard& operator=(const DisplayGuard&) = delete;
+
+  // The connection is made: Qt's messages go their usual way again.
+  void release();
+};
+
+// The line for a start where no display can be opened, from the values of
+// DISPLAY and WAYLAND_DISPLAY (empty when unset). It is worded before the
+// application object that connects is made, while the program's language can
+// still be loaded.
+QString NoDisplayLine(const QString& program, const QString& display, const QString& waylandDisplay);
+
+}  // namespace platform
