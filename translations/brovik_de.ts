@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A logic puzzle: find the hidden stack of six lettered blocks from the pair counts of four clue stacks. Qt&apos;s own options, such as -style and -platform, are taken as well.</source>
+        <extracomment>The sentence under the usage line of --help.</extracomment>
+        <translation>Ein Logikrätsel: Finde den verborgenen Stapel aus sechs Buchstabenklötzen anhand der Paarzahlen von vier Hinweisstapeln. Qts eigene Optionen wie -style und -platform werden ebenfalls angenommen.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <extracomment>Said when the program is started with an argument; %1 is the argument.</extracomment>
+        <translation>unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
+        <extracomment>The line for an unusable command line; %1 is the program, %2 what is wrong with the command line.</extracomment>
+        <translation>%1: %2 Siehe „%1 --help“.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayGuard</name>
+    <message>
+        <source>%1: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session</source>
+        <extracomment>Said when the program starts where there is no display; %1 is the program.</extracomment>
+        <translation>%1: kein Bildschirm, auf dem das Fenster erscheinen kann (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starten Sie es aus einer Desktop-Sitzung</translation>
+    </message>
+    <message>
+        <source>%1: no display to show the window on (%2 cannot be opened); start it from a desktop session, or name a display that is running</source>
+        <extracomment>Said when the display named in the environment cannot be opened; %1 is the program, %2 the display&apos;s variable and value, such as DISPLAY=:1.</extracomment>
+        <translation>%1: kein Bildschirm, auf dem das Fenster erscheinen kann (%2 lässt sich nicht öffnen); starten Sie es aus einer Desktop-Sitzung oder nennen Sie einen laufenden Bildschirm</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Stack %1</source>

@@ -9,7 +9,7 @@ release=$1 testbuild=$2
 failures=0
 
 # check <name> <expected status> <expected stdout> <expected stderr> <program> [<argument>...]
-# runs the program without any display (unless the environment given in
+# runs the program in English, without any display (unless the environment given in
 # `with` names one) and compares status and both outputs exactly; an expected
 # output starting with "~" need only contain the rest.
 with=()
@@ -17,7 +17,8 @@ check() {
   local name=$1 status=$2 out=$3 err=$4
   shift 4
   local got_out got_err got_status
-  got_out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" "${with[@]}" \
+  got_out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$runtime" \
+    "${with[@]}" \
     timeout 20 "$@" 2>"$runtime/stderr")
   got_status=$?
   got_err=$(cat "$runtime/stderr")
