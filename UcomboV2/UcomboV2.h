@@ -7,10 +7,17 @@
 // ckLexPerms and ckLexPermsDesc keep taken-flags by value in Used; the other
 // kinds leave it all 0.
 //
+// Configure(r, n, kind) takes r and n as 16-bit unsigned values, so an int
+// argument wraps (70000 becomes 4464, -1 becomes 65535) before the clamps.
+// It clamps n first: above 100 it becomes 100, except in the four plain
+// combination kinds. Then, in the kinds without repetition, an r above that n
+// becomes n: Configure(150, 5, ckLexCombos) stores R = 5 and counts 1.
+//
 // Limits of the engine:
-// - Only R of at most 100 fits the arrays. A larger r is stored as given, but
-//   the set then has no arrangements: Total is 0, the arrays stay all 0, and
-//   NextArrangement and SeekRank return false.
+// - Only R of at most 100 fits the arrays. An R still above 100 after the
+//   clamps (kinds with repetition, or plain combinations with n above 100)
+//   is stored, but the set then has no arrangements: Total is 0, the arrays
+//   stay all 0, and NextArrangement and SeekRank return false.
 // - A count of 2^63 or more cannot be held. The counting functions then return
 //   -1 (never a real count), so Total is -1 and every rank is refused; stepping
 //   still works, as the arrangements themselves fit. RepPermCount alone keeps
@@ -22,6 +29,18 @@
 //   n of 0, on a set never configured, after the walk's end and after a
 //   refused rank that cleared Selected, NextArrangement returns false and
 //   changes nothing.
+// - The end of a walk leaves Selected on the last arrangement. In ckLexPerms
+//   and ckLexPermsDesc Used then keeps only the flag of Selected[1]; a rank
+//   selected from there sets the flags afresh.
+//
+// The static counting functions take r before n and are defined for every
+// argument: Binomial(r, n) is 1 whenever n <= r or r < 0 (Binomial(5, 3) = 1;
+// BinomialOrZero gives 0 for r > n or n <= 0, but 1 for r < 0); PermCount is
+// Binomial times Factorial, which is 1 outside 2..20, so PermCount(-1, 5) = 1
+// and CountFor(5, 3, ckLexPerms) = 120, though a set configured so counts 6
+// (Configure clamps r to 3); RepPermCount(r, n) is n^r rounded to the nearest
+// integer, halves up (1 for n of 0 or 1 or a negative n, 0 for a negative r
+// but 2^-1, which rounds to 1), and 1 where that is 2^63 or more.
 //
 // Only Selected[0..R] and Used[0..N] are ever written after Configure has
 // cleared both arrays, so clearing those slots clears the whole arrays.

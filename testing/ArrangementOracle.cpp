@@ -80,20 +80,39 @@ Count repComboRank(Values values, int n) {
   return lexComboRank(spread, n + static_cast<int>(values.size()) - 1);
 }
 
-// The arrangements of a rank, each from the counts of the completions that
-// a value at one position leaves, t being the 0-based ascending rank.
+// The arrangements of a rank, t being the 0-based ascending rank, each
+// position found by a binary search over the counts of the arrangements that
+// come before a value there.
 
-// Lexicographic: position i holding c leaves C(n - c, r - i) completions.
+// The largest value in [low, high] for which the nondecreasing function
+// before stays at or below t; before(low) <= t.
+template <class Before>
+int largestAtMost(int low, int high, Count t, Before before) {
+  while (low < high) {
+    const int middle = low + (high - low + 1) / 2;
+    if (before(middle) <= t) {
+      low = middle;
+    } else {
+      high = middle - 1;
+    }
+  }
+  return low;
+}
+
+// Lexicographic: after position i - 1 holding previous, the combinations
+// whose position i holds a value below c number, by the hockey-stick
+// identity, C(n - previous, r - i + 1) - C(n - c + 1, r - i + 1).
 Arrangement lexComboOf(Count t, int r, int n) {
   Arrangement values;
-  int c = 0;
+  int previous = 0;
   for (int i = 1; i <= r; ++i) {
-    for (++c;; ++c) {
-      const Count completions = exactBinomial(n - c, r - i);
-      if (t < completions) break;
-      t -= completions;
-    }
+    const int rest = r - i + 1;
+    const Count all = exactBinomial(n - previous, rest);
+    auto before = [&](int c) { return all - exactBinomial(n - c + 1, rest); };
+    const int c = largestAtMost(previous + 1, n - r + i, t, before);
+    t -= before(c);
     values.push_back(c);
+    previous = c;
   }
   return values;
 }
@@ -102,12 +121,12 @@ Arrangement lexComboOf(Count t, int r, int n) {
 // C(x, k) <= t, the combinatorial number system read from the top.
 Arrangement colexComboOf(Count t, int r, int n) {
   Arrangement values(r);
-  int x = n;
+  int top = n - 1;
   for (int k = r; k >= 1; --k) {
-    while (exactBinomial(x, k) > t) --x;
+    const int x = largestAtMost(k - 1, top, t, [k](int x) { return exactBinomial(x, k); });
     values[k - 1] = x + 1;
     t -= exactBinomial(x, k);
-    --x;
+    top = x - 1;
   }
   return values;
 }
