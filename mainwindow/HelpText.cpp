@@ -3,10 +3,11 @@
 #include <QtGlobal>
 
 //: The help text in the box at the left, 369 by 497 px, Arial 13 px; the box wraps long lines and has no
-//: scroll bar, so the whole text must fit in it: about 26 lines of up to 65 letters. Translate the meaning,
-//: in paragraphs; line breaks are kept, so break only between paragraphs and before (a) and (b). "Solve"
-//: and "Create" name the buttons, "User Guesses" the box titled "User Guess Results", "Inorder" and
-//: "Reversed" its two rows ("Correct order pairs", "Reversed order pairs"): use the translations of those.
+//: scroll bar, so the whole text must fit in it: about 31 lines of up to 65 letters. Translate the meaning,
+//: in paragraphs that the box wraps; break the items (a) and (b) into lines indented like these, each short
+//: enough not to wrap (up to about 355 px). "Solve" and "Create" name the buttons, "User Guesses" the box
+//: titled "User Guess Results", "Inorder" and "Reversed" its two rows ("Correct order pairs", "Reversed
+//: order pairs"): use the translations of those.
 const char HelpText[] = QT_TRANSLATE_NOOP("TForm1",
     R"(The "piles of blocks" at right aren't the random result of child's)" "\n"
     R"(play but clues to a final, at present vacant, pile on the far)" "\n"

@@ -163,12 +163,16 @@ choices for the first block, 5 choices for the second, etc.
 The &quot;Create&quot; button will create new random puzzles with
 unique solutions.
  </source>
-        <extracomment>The help text in the box at the left, 369 by 497 px, Arial 13 px; the box wraps long lines and has no scroll bar, so the whole text must fit in it: about 26 lines of up to 65 letters. Translate the meaning, in paragraphs; line breaks are kept, so break only between paragraphs and before (a) and (b). &quot;Solve&quot; and &quot;Create&quot; name the buttons, &quot;User Guesses&quot; the box titled &quot;User Guess Results&quot;, &quot;Inorder&quot; and &quot;Reversed&quot; its two rows (&quot;Correct order pairs&quot;, &quot;Reversed order pairs&quot;): use the translations of those.</extracomment>
+        <extracomment>The help text in the box at the left, 369 by 497 px, Arial 13 px; the box wraps long lines and has no scroll bar, so the whole text must fit in it: about 31 lines of up to 65 letters. Translate the meaning, in paragraphs that the box wraps; break the items (a) and (b) into lines indented like these, each short enough not to wrap (up to about 355 px). &quot;Solve&quot; and &quot;Create&quot; name the buttons, &quot;User Guesses&quot; the box titled &quot;User Guess Results&quot;, &quot;Inorder&quot; and &quot;Reversed&quot; its two rows (&quot;Correct order pairs&quot;, &quot;Reversed order pairs&quot;): use the translations of those.</extracomment>
         <translation>Die „Klötzchenstapel“ rechts sind nicht zufällig aus einem Kinderspiel entstanden, sondern Hinweise auf einen letzten, noch leeren Stapel ganz rechts. Wie die anderen hat auch dieser Stapel 6 Klötzchen, jedes mit einem anderen der sechs Buchstaben. Ihre Aufgabe: Finden Sie heraus, in welcher Reihenfolge die Klötzchen in diesem Stapel liegen.
 
 Die Zahlen unter den Stapeln sagen Ihnen zweierlei:
-    (a) wie viele Paare benachbarter Klötzchen der Spalte auch im gesuchten Stapel in derselben Reihenfolge nebeneinander liegen;
-    (b) wie viele Paare benachbarter Klötzchen dort zwar nebeneinander liegen, aber in umgekehrter Reihenfolge.
+    (a) wie viele Paare benachbarter Klötzchen der Spalte
+         auch im gesuchten Stapel in derselben Reihenfolge
+         nebeneinander liegen;
+    (b) wie viele Paare benachbarter Klötzchen dort zwar
+         nebeneinander liegen, aber in umgekehrter
+         Reihenfolge.
 
 Wenn Sie das Rätsel selbst lösen möchten, geben Sie die Buchstaben A bis F in die Lösungsspalte ein. Die aktuellen Zahlen der „Paare vorwärts“ und „Paare rückwärts“ erscheinen dann im Feld „Auswertung Ihres Versuchs“.
 

@@ -163,12 +163,15 @@ choices for the first block, 5 choices for the second, etc.
 The &quot;Create&quot; button will create new random puzzles with
 unique solutions.
  </source>
-        <extracomment>The help text in the box at the left, 369 by 497 px, Arial 13 px; the box wraps long lines and has no scroll bar, so the whole text must fit in it: about 26 lines of up to 65 letters. Translate the meaning, in paragraphs; line breaks are kept, so break only between paragraphs and before (a) and (b). &quot;Solve&quot; and &quot;Create&quot; name the buttons, &quot;User Guesses&quot; the box titled &quot;User Guess Results&quot;, &quot;Inorder&quot; and &quot;Reversed&quot; its two rows (&quot;Correct order pairs&quot;, &quot;Reversed order pairs&quot;): use the translations of those.</extracomment>
+        <extracomment>The help text in the box at the left, 369 by 497 px, Arial 13 px; the box wraps long lines and has no scroll bar, so the whole text must fit in it: about 31 lines of up to 65 letters. Translate the meaning, in paragraphs that the box wraps; break the items (a) and (b) into lines indented like these, each short enough not to wrap (up to about 355 px). &quot;Solve&quot; and &quot;Create&quot; name the buttons, &quot;User Guesses&quot; the box titled &quot;User Guess Results&quot;, &quot;Inorder&quot; and &quot;Reversed&quot; its two rows (&quot;Correct order pairs&quot;, &quot;Reversed order pairs&quot;): use the translations of those.</extracomment>
         <translation>Las «pilas de bloques» de la derecha no son el resultado casual de un juego de niños, sino pistas para una última pila, todavía vacía, en el extremo derecho. Como las demás, esta pila tiene 6 bloques, cada uno con una letra distinta de las seis. Tu tarea es averiguar el orden de los bloques de esa última pila.
 
 Los números bajo las pilas te dicen dos cosas:
-    (a) cuántos pares de bloques contiguos de esa columna aparecen también contiguos y en el mismo orden en la pila final;
-    (b) cuántos pares de bloques contiguos aparecen contiguos en ella, pero en el orden inverso.
+    (a) cuántos pares de bloques contiguos de esa columna
+         aparecen también contiguos y en el mismo orden
+         en la pila final;
+    (b) cuántos pares de bloques contiguos aparecen
+         contiguos en ella, pero en el orden inverso.
 
 Si quieres resolverlo por tu cuenta, escribe las letras de la A a la F en la columna de solución: los recuentos actuales de «Pares en orden» y «Pares invertidos» aparecerán en el recuadro «Resultado de tu intento».
 

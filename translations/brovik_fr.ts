@@ -163,12 +163,15 @@ choices for the first block, 5 choices for the second, etc.
 The &quot;Create&quot; button will create new random puzzles with
 unique solutions.
  </source>
-        <extracomment>The help text in the box at the left, 369 by 497 px, Arial 13 px; the box wraps long lines and has no scroll bar, so the whole text must fit in it: about 26 lines of up to 65 letters. Translate the meaning, in paragraphs; line breaks are kept, so break only between paragraphs and before (a) and (b). &quot;Solve&quot; and &quot;Create&quot; name the buttons, &quot;User Guesses&quot; the box titled &quot;User Guess Results&quot;, &quot;Inorder&quot; and &quot;Reversed&quot; its two rows (&quot;Correct order pairs&quot;, &quot;Reversed order pairs&quot;): use the translations of those.</extracomment>
+        <extracomment>The help text in the box at the left, 369 by 497 px, Arial 13 px; the box wraps long lines and has no scroll bar, so the whole text must fit in it: about 31 lines of up to 65 letters. Translate the meaning, in paragraphs that the box wraps; break the items (a) and (b) into lines indented like these, each short enough not to wrap (up to about 355 px). &quot;Solve&quot; and &quot;Create&quot; name the buttons, &quot;User Guesses&quot; the box titled &quot;User Guess Results&quot;, &quot;Inorder&quot; and &quot;Reversed&quot; its two rows (&quot;Correct order pairs&quot;, &quot;Reversed order pairs&quot;): use the translations of those.</extracomment>
         <translation>Les «&#xa0;piles de blocs&#xa0;» à droite ne sont pas le fruit d&apos;un jeu d&apos;enfant laissé au hasard&#xa0;: ce sont les indices d&apos;une dernière pile, encore vide, tout à droite. Comme les autres, cette pile compte 6 blocs, chacun portant une lettre différente parmi les six. À vous de trouver l&apos;ordre des blocs de cette dernière pile.
 
 Les nombres sous les piles vous indiquent deux choses&#xa0;:
-    (a) combien de paires de blocs voisins de la colonne se retrouvent voisines, dans le même ordre, dans la pile finale&#xa0;;
-    (b) combien de paires de blocs voisins y sont voisines aussi, mais dans l&apos;ordre inverse.
+    (a) combien de paires de blocs voisins de la colonne se
+         retrouvent voisines, dans le même ordre, dans la
+         pile finale&#xa0;;
+    (b) combien de paires de blocs voisins y sont voisines
+         aussi, mais dans l&apos;ordre inverse.
 
 Pour chercher vous-même, saisissez les lettres A à F dans la colonne de solution&#xa0;: les nombres de «&#xa0;Paires à l&apos;endroit&#xa0;» et de «&#xa0;Paires à l&apos;envers&#xa0;» s&apos;affichent alors dans le cadre «&#xa0;Résultat de votre essai&#xa0;».
 

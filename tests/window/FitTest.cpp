@@ -86,6 +86,11 @@ void Measure(TForm1& form, const LabelRooms& labelRooms, QVector<Fit>& fits) {
   const QRect wrapped =
       QFontMetrics(help->font()).boundingRect(QRect(0, 0, helpRoom.width(), INT_MAX / 2), Qt::TextWordWrap, helpText);
   fits.append({help->objectName(), helpText, wrapped.height(), helpRoom.height(), true});
+  // The lines of the items (a) and (b) are indented by hand, so they must not wrap.
+  for (const QString& line : help->lines())
+    if (line.startsWith(QLatin1String("    ")))
+      fits.append({help->objectName() + QStringLiteral(" (indented line)"), line,
+                   QFontMetrics(help->font()).horizontalAdvance(line), helpRoom.width()});
   // A word wider than a line would stand out of the box.
   QString longestWord;
   for (const QString& word : helpText.split(QRegularExpression(QStringLiteral("\\s")), Qt::SkipEmptyParts))
@@ -159,10 +164,10 @@ void FitTest::everyTextFitsItsControl_data() {
     QVector<Fit> fits;
     MeasureWindow(labelRooms_, fits);
     QVERIFY(!fits.isEmpty());
-    const auto tightest = std::min_element(fits.begin(), fits.end(), [](const Fit& a, const Fit& b) {
-      return a.room - a.size < b.room - b.size;
-    });
-    qInfo().noquote() << language << "tightest" << Describe(*tightest);
+    std::stable_sort(fits.begin(), fits.end(),
+                     [](const Fit& a, const Fit& b) { return a.room - a.size < b.room - b.size; });
+    qInfo().noquote() << language << "the tightest controls first:";
+    for (const Fit& fit : fits) qInfo().noquote() << " " << Describe(fit);
     for (const Fit& fit : fits)
       QTest::addRow("%s %s", qPrintable(language), qPrintable(fit.control)) << fit.text << fit.size << fit.room;
   }
@@ -187,7 +192,7 @@ void FitTest::pseudoTranslationShowsTheTightControls() {
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     return pseudo[a].room - pseudo[a].size < pseudo[b].room - pseudo[b].size;
   });
-  qInfo("Pseudo-translation, every text 40%% longer; the tightest controls first:");
+  qInfo("pseudo-translation, every text 40%% longer, the tightest controls first:");
   for (std::size_t i : order) {
     const Fit& fit = pseudo[static_cast<qsizetype>(i)];
     const Fit& source = english[static_cast<qsizetype>(i)];

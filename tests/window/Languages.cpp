@@ -115,11 +115,12 @@ QString PseudoTranslator::Pseudo(const QString& source) {
       pseudo += piece.captured(1);
       continue;
     }
-    // The word grows by 40% of itself and of the spaces and marks after it.
+    // A word grows by 40% of itself and of the spaces and marks after it; a
+    // single letter (A to F, the x of 6x5) stays one.
     const QString word = piece.captured(2);
     const QString after = piece.captured(3);
     QString longer = word;
-    const qsizetype growth = (4 * (word.size() + after.size()) + 9) / 10;
+    const qsizetype growth = word.size() == 1 ? 0 : (4 * (word.size() + after.size()) + 9) / 10;
     for (qsizetype i = 0; i < growth; ++i) longer += word[i % word.size()].toLower();
     for (QChar& letter : longer) letter = Accented(letter);
     pseudo += longer + after;

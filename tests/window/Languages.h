@@ -57,7 +57,8 @@ private:
 };
 
 // Every text of the program 40% longer than its source and with accented
-// letters: "Solve" becomes "Šöļvéšö". Placeholders (%1) and line breaks stay.
+// letters: "Solve" becomes "Šöļvéšö". Placeholders (%1), line breaks and
+// single letters stay.
 class PseudoTranslator : public QTranslator {
 public:
   static QString Pseudo(const QString& source);
