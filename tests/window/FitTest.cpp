@@ -197,8 +197,10 @@ void FitTest::pseudoTranslationShowsTheTightControls() {
     const Fit& fit = pseudo[static_cast<qsizetype>(i)];
     const Fit& source = english[static_cast<qsizetype>(i)];
     QCOMPARE(fit.control, source.control);
-    // The pseudo-translation reached this control, and it did grow.
-    QVERIFY2(fit.text != source.text && fit.size > source.size, qPrintable(fit.control));
+    // The pseudo-translation reached this control, and it did grow; the help's
+    // longest word may be one it leaves alone (6x5x4x3x2x1=720).
+    if (!fit.control.endsWith(QLatin1String("(longest word)")))
+      QVERIFY2(fit.text != source.text && fit.size > source.size, qPrintable(fit.control));
     qInfo().noquote() << (fit.size > fit.room ? "  clipped" : "  fits   ") << Describe(fit);
   }
 }
