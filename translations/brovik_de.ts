@@ -6,7 +6,7 @@
     <message>
         <source>A logic puzzle: find the hidden stack of six lettered blocks from the pair counts of four clue stacks. Qt&apos;s own options, such as -style and -platform, are taken as well.</source>
         <extracomment>The sentence under the usage line of --help.</extracomment>
-        <translation>Ein Logikrätsel: Finde den verborgenen Stapel aus sechs Buchstabenklötzen anhand der Paarzahlen von vier Hinweisstapeln. Qts eigene Optionen wie -style und -platform werden ebenfalls angenommen.</translation>
+        <translation>Ein Logikrätsel: Finden Sie den verborgenen Stapel aus sechs Buchstabenklötzchen anhand der Paarzahlen von vier Hinweisstapeln. Die Qt-eigenen Optionen wie -style und -platform werden ebenfalls angenommen.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
@@ -16,7 +16,7 @@
     <message>
         <source>%1: %2 Try &apos;%1 --help&apos;.</source>
         <extracomment>The line for an unusable command line; %1 is the program, %2 what is wrong with the command line.</extracomment>
-        <translation>%1: %2 Siehe „%1 --help“.</translation>
+        <translation>%1: %2 „%1 --help“ liefert weitere Informationen.</translation>
     </message>
 </context>
 <context>
@@ -24,12 +24,12 @@
     <message>
         <source>%1: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session</source>
         <extracomment>Said when the program starts where there is no display; %1 is the program.</extracomment>
-        <translation>%1: kein Bildschirm, auf dem das Fenster erscheinen kann (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starten Sie es aus einer Desktop-Sitzung</translation>
+        <translation>%1: keine Anzeige für das Fenster (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starten Sie es aus einer Desktop-Sitzung</translation>
     </message>
     <message>
         <source>%1: no display to show the window on (%2 cannot be opened); start it from a desktop session, or name a display that is running</source>
         <extracomment>Said when the display named in the environment cannot be opened; %1 is the program, %2 the display&apos;s variable and value, such as DISPLAY=:1.</extracomment>
-        <translation>%1: kein Bildschirm, auf dem das Fenster erscheinen kann (%2 lässt sich nicht öffnen); starten Sie es aus einer Desktop-Sitzung oder nennen Sie einen laufenden Bildschirm</translation>
+        <translation>%1: keine Anzeige für das Fenster (%2 lässt sich nicht öffnen); starten Sie es aus einer Desktop-Sitzung oder geben Sie eine laufende Anzeige an</translation>
     </message>
 </context>
 <context>

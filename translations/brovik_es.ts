@@ -6,7 +6,7 @@
     <message>
         <source>A logic puzzle: find the hidden stack of six lettered blocks from the pair counts of four clue stacks. Qt&apos;s own options, such as -style and -platform, are taken as well.</source>
         <extracomment>The sentence under the usage line of --help.</extracomment>
-        <translation>Un rompecabezas lógico: encuentra la pila oculta de seis bloques con letras a partir de los recuentos de pares de cuatro pilas de pistas. También se aceptan las opciones propias de Qt, como -style y -platform.</translation>
+        <translation>Un acertijo lógico: encuentra la pila oculta de seis bloques con letras a partir de los recuentos de pares de cuatro pilas de pistas. También se aceptan las opciones propias de Qt, como -style y -platform.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
@@ -16,7 +16,7 @@
     <message>
         <source>%1: %2 Try &apos;%1 --help&apos;.</source>
         <extracomment>The line for an unusable command line; %1 is the program, %2 what is wrong with the command line.</extracomment>
-        <translation>%1: %2 Pruebe «%1 --help».</translation>
+        <translation>%1: %2 Prueba «%1 --help».</translation>
     </message>
 </context>
 <context>
@@ -24,12 +24,12 @@
     <message>
         <source>%1: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session</source>
         <extracomment>Said when the program starts where there is no display; %1 is the program.</extracomment>
-        <translation>%1: no hay pantalla donde mostrar la ventana (no están definidas ni DISPLAY ni WAYLAND_DISPLAY); inícielo desde una sesión de escritorio</translation>
+        <translation>%1: no hay pantalla donde mostrar la ventana (no están definidas ni DISPLAY ni WAYLAND_DISPLAY); inícialo desde una sesión de escritorio</translation>
     </message>
     <message>
         <source>%1: no display to show the window on (%2 cannot be opened); start it from a desktop session, or name a display that is running</source>
         <extracomment>Said when the display named in the environment cannot be opened; %1 is the program, %2 the display&apos;s variable and value, such as DISPLAY=:1.</extracomment>
-        <translation>%1: no hay pantalla donde mostrar la ventana (%2 no se puede abrir); inícielo desde una sesión de escritorio, o indique una pantalla que esté en marcha</translation>
+        <translation>%1: no hay pantalla donde mostrar la ventana (no se puede abrir %2); inícialo desde una sesión de escritorio o indica una pantalla que esté en marcha</translation>
     </message>
 </context>
 <context>

@@ -6,17 +6,17 @@
     <message>
         <source>A logic puzzle: find the hidden stack of six lettered blocks from the pair counts of four clue stacks. Qt&apos;s own options, such as -style and -platform, are taken as well.</source>
         <extracomment>The sentence under the usage line of --help.</extracomment>
-        <translation>Un casse-tête logique : trouvez la pile cachée de six blocs à lettres d&apos;après les nombres de paires de quatre piles indices. Les options propres à Qt, comme -style et -platform, sont acceptées aussi.</translation>
+        <translation>Un casse-tête logique&#xa0;: trouvez la pile cachée de six blocs à lettres d&apos;après les nombres de paires de quatre piles d&apos;indices. Les options propres à Qt, comme -style et -platform, sont acceptées aussi.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
         <extracomment>Said when the program is started with an argument; %1 is the argument.</extracomment>
-        <translation>argument inattendu « %1 ».</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>%1: %2 Try &apos;%1 --help&apos;.</source>
         <extracomment>The line for an unusable command line; %1 is the program, %2 what is wrong with the command line.</extracomment>
-        <translation>%1 : %2 Essayez « %1 --help ».</translation>
+        <translation>%1&#xa0;: %2 Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -24,12 +24,12 @@
     <message>
         <source>%1: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session</source>
         <extracomment>Said when the program starts where there is no display; %1 is the program.</extracomment>
-        <translation>%1 : aucun affichage où montrer la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; lancez-le depuis une session de bureau</translation>
+        <translation>%1&#xa0;: aucun écran où afficher la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini)&#xa0;; lancez-le depuis une session de bureau</translation>
     </message>
     <message>
         <source>%1: no display to show the window on (%2 cannot be opened); start it from a desktop session, or name a display that is running</source>
         <extracomment>Said when the display named in the environment cannot be opened; %1 is the program, %2 the display&apos;s variable and value, such as DISPLAY=:1.</extracomment>
-        <translation>%1 : aucun affichage où montrer la fenêtre (%2 ne peut pas être ouvert) ; lancez-le depuis une session de bureau, ou indiquez un affichage en marche</translation>
+        <translation>%1&#xa0;: aucun écran où afficher la fenêtre (%2 ne peut pas être ouvert)&#xa0;; lancez-le depuis une session de bureau ou indiquez un écran actif</translation>
     </message>
 </context>
 <context>
