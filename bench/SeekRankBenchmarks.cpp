@@ -1,6 +1,6 @@
 // Selection by rank, per call, for every kind: SeekRank against the plain
 // hand-written unrank of the same order, over the same 1024 ranks drawn before
-// the timing.
+// the timing; beyond the Pascal table, against the wide unranks.
 #include <string>
 #include <utility>
 
@@ -11,11 +11,12 @@ namespace {
 
 using peers::TSeekload;
 
-template <TComboKind Kind>
-void AddSeek(TBenchmarks& benchmarks, TSeekload load) {
+// Unrank is the peer: (r, n, total, rank, out).
+template <TComboKind Kind, auto Unrank>
+void AddSeek(TBenchmarks& benchmarks, TSeekload load, const char* peerName) {
   const std::string size = std::to_string(load.R) + "of" + std::to_string(load.N);
   const std::string ours = std::string("SeekRank/") + peers::kKindNames[Kind] + "/" + size;
-  const std::string peer = std::string("Unrank/") + peers::kKindNames[Kind] + "/" + size;
+  const std::string peer = std::string(peerName) + "/" + peers::kKindNames[Kind] + "/" + size;
   const std::int64_t total = peers::ExactCount(Kind, load.R, load.N);
   const std::vector<std::int64_t> ranks = peers::DrawRanks(total, peers::RankSeed(load, Kind));
   benchmarks.Add(ours, peers::kRanksPerRound, [load, ranks](benchmark::State& state) {
@@ -34,7 +35,7 @@ void AddSeek(TBenchmarks& benchmarks, TSeekload load) {
     int values[peers::kMaxBinomialRow];
     for (auto _ : state) {
       for (const std::int64_t rank : ranks) {
-        peers::UnrankOfKind<Kind>(load.R, load.N, total, rank, values);
+        Unrank(load.R, load.N, total, rank, values);
         benchmark::DoNotOptimize(values[load.R - 1]);
       }
     }
@@ -46,7 +47,12 @@ void AddSeek(TBenchmarks& benchmarks, TSeekload load) {
 
 template <std::size_t... I>
 void AddSeeks(TBenchmarks& benchmarks, TSeekload load, std::index_sequence<I...>) {
-  (AddSeek<peers::kAllKinds[I]>(benchmarks, load), ...);
+  (AddSeek<peers::kAllKinds[I], peers::UnrankOfKind<peers::kAllKinds[I]>>(benchmarks, load, "Unrank"), ...);
+}
+
+template <TComboKind Kind>
+void AddWideSeek(TBenchmarks& benchmarks, peers::TWideSeekload load) {
+  AddSeek<Kind, peers::WideUnrankOfKind<Kind>>(benchmarks, {load.R, load.N}, "WideUnrank");
 }
 
 }  // namespace
@@ -54,5 +60,13 @@ void AddSeeks(TBenchmarks& benchmarks, TSeekload load, std::index_sequence<I...>
 void AddSeekRankBenchmarks(TBenchmarks& benchmarks) {
   for (const TSeekload load : peers::kSeekloads) {
     AddSeeks(benchmarks, load, std::make_index_sequence<std::size(peers::kAllKinds)>());
+  }
+  for (const peers::TWideSeekload load : peers::kWideSeekloads) {
+    switch (load.Kind) {
+      case ckLexCombos: AddWideSeek<ckLexCombos>(benchmarks, load); break;
+      case ckColexCombos: AddWideSeek<ckColexCombos>(benchmarks, load); break;
+      case ckRepCombos: AddWideSeek<ckRepCombos>(benchmarks, load); break;
+      default: break;
+    }
   }
 }

@@ -151,6 +151,30 @@ struct TSeekload {
 };
 
 inline constexpr TSeekload kSeekloads[] = {{6, 6}, {8, 24}};
+
+// Selections beyond the Pascal table, in the kinds whose counts come from it
+// there, against the wide unranks. Multisets keep n at most 100, so theirs
+// reach past the table through n + r - 1.
+struct TWideSeekload {
+  TComboKind Kind;
+  int R;
+  int N;
+};
+inline constexpr TWideSeekload kWideSeekloads[] = {
+    {ckLexCombos, 10, 100}, {ckColexCombos, 10, 100}, {ckLexCombos, 5, 2000}, {ckRepCombos, 5, 100}};
+
+// The wide unrank of a 1-based rank in a wide seek load's kind.
+template <TComboKind Kind>
+void WideUnrankOfKind(int r, int n, std::int64_t total, std::int64_t rank, int* out) {
+  if constexpr (Kind == ckLexCombos) {
+    UnrankLexComboWide(r, n, total, rank - 1, out);
+  } else if constexpr (Kind == ckColexCombos) {
+    UnrankColexComboWide(r, n, total, rank - 1, out);
+  } else {
+    static_assert(Kind == ckRepCombos);
+    UnrankRepComboWide(r, n, total, rank - 1, out);
+  }
+}
 inline constexpr double kSeekGoal = 1.5;
 inline constexpr int kRanksPerRound = 1024;
 

@@ -93,7 +93,42 @@ TEST_P(SmallSeekPeers, UnranksFollowTheWalk) {
   EXPECT_FALSE(walk.NextArrangement());
 }
 
+// The wide unranks select what SeekRank selects beyond the Pascal table.
+class WideSeekPeers : public testing::TestWithParam<peers::TWideSeekload> {};
+
+template <TComboKind Kind>
+void ExpectWideUnranksSelected(peers::TWideSeekload load) {
+  TComboSet set;
+  set.Configure(static_cast<std::uint16_t>(load.R), static_cast<std::uint16_t>(load.N), Kind);
+  const std::int64_t total = peers::ExactCount(Kind, load.R, load.N);
+  ASSERT_EQ(set.Total, total);
+  std::vector<std::int64_t> ranks = peers::DrawRanks(total, peers::RankSeed({load.R, load.N}, Kind));
+  ranks.push_back(1);
+  ranks.push_back(total);
+  for (const std::int64_t rank : ranks) {
+    int expected[peers::kMaxBinomialRow];
+    peers::WideUnrankOfKind<Kind>(load.R, load.N, total, rank, expected);
+    ASSERT_TRUE(set.SeekRank(rank)) << rank;
+    for (int i = 0; i < load.R; ++i) ASSERT_EQ(set.Selected[i + 1], expected[i]) << "rank " << rank;
+  }
+}
+
+TEST_P(WideSeekPeers, SelectTheWideUnranksArrangementForEveryTimedRank) {
+  const peers::TWideSeekload load = GetParam();
+  switch (load.Kind) {
+    case ckLexCombos: ExpectWideUnranksSelected<ckLexCombos>(load); break;
+    case ckColexCombos: ExpectWideUnranksSelected<ckColexCombos>(load); break;
+    case ckRepCombos: ExpectWideUnranksSelected<ckRepCombos>(load); break;
+    default: FAIL() << "no wide unrank for " << peers::kKindNames[load.Kind];
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Timed, SeekPeers, testing::ValuesIn(TimedSeekCases()));
+INSTANTIATE_TEST_SUITE_P(Timed, WideSeekPeers, testing::ValuesIn(peers::kWideSeekloads),
+                         [](const testing::TestParamInfo<peers::TWideSeekload>& info) {
+                           return std::string(peers::kKindNames[info.param.Kind]) + "_" +
+                                  std::to_string(info.param.R) + "of" + std::to_string(info.param.N);
+                         });
 INSTANTIATE_TEST_SUITE_P(Small, SmallSeekPeers, testing::ValuesIn(SmallSeekCases()));
 
 }  // namespace
