@@ -64,6 +64,8 @@ void EntryTest::typing_data() {
   QTest::newRow("the next key counts the blanked cell") << "bda[Up]g[Escape]" << "B|D|  | | | " << 2 << "BD    "
                                                         << 0 << true;
   QTest::newRow("G on the solved column") << "bdafecg" << " |D|A|F|E|C" << 0 << "BDAFEC" << 2 << true;
+  // The editor has the focus here, which the box takes while it is open.
+  QTest::newRow("G after F2 on the solved column") << "bdafec[F2]g" << "B |D|A|F|E|C" << 0 << "BDAFEC" << 2 << true;
   QTest::newRow("letters after F") << "xyz" << "   | | | | | " << 0 << "      " << 0 << true;
   QTest::newRow("enter with the editor closed") << "bd[Enter]" << "B|D| | | | " << 2 << "BD    " << 0 << false;
   QTest::newRow("enter on the solved column") << "bdafec[Enter]" << "B|D|A|F|E|C" << 0 << "BDAFEC" << 2 << false;
