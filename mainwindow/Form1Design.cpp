@@ -1,6 +1,7 @@
 // The design of Form1: every control with its place, size, text, font, colour,
 // tab order and event binding, laid out for 96 dots per inch. Places are
-// fixed: only the footer follows the window's bottom edge.
+// fixed: only the footer follows the bottom edge of the content, which is the
+// window's own unless the window is too small for it and it scrolls.
 //
 // Two labels were designed with the font name "MS Arial", which names no font;
 // here fontconfig would stand a wider face in for it, so they name Arial.
@@ -26,6 +27,7 @@
 #include "Memo.h"
 #include "ProgramIcon.h"
 #include "ReadableColour.h"
+#include "ScrolledClient.h"
 #include "StaticText.h"
 #include "StringGrid.h"
 #include "U_Brovik7.h"
@@ -204,7 +206,9 @@ void TForm1::bindEvents() {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (StaticText1) StaticText1->setGeometry(0, height() - FooterHeight, width(), FooterHeight);
+  if (!StaticText1) return;
+  const QRect content = client_->contentRect();
+  StaticText1->setGeometry(content.left(), content.bottom() + 1 - FooterHeight, content.width(), FooterHeight);
 }
 
 // A desktop that changes its palette changes the window's background under the

@@ -15,6 +15,7 @@
 #include "MessageBox.h"
 #include "Random.h"
 #include "ScreenPlacement.h"
+#include "ScrolledClient.h"
 #include "SharedComboSet.h"
 #include "Solver.h"
 #include "StringGrid.h"
@@ -29,7 +30,7 @@ QString LetterText(char letter) { return QString(QChar::fromLatin1(letter)); }
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent), client_(new platform::ScrolledClient(*this)) {
   createControls();
   bindEvents();
   describeForAccessibility();
@@ -63,8 +64,12 @@ void TForm1::placeOnScreen() {
   if (placed_ && frame == placedFrame_) return;
   placed_ = true;
   placedFrame_ = frame;
-  resize(OuterSize.width() - frame.left() - frame.right(), OuterSize.height() - frame.top() - frame.bottom());
-  move(platform::ScreenCentreTopLeft(screen()->geometry(), screen()->availableGeometry(), OuterSize));
+  const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+  const QSize client = OuterSize - frameSize;
+  const QRect available = screen()->availableGeometry();
+  client_->setContentSize(client);
+  resize(client.boundedTo(available.size() - frameSize));
+  move(platform::ScreenCentreTopLeft(screen()->geometry(), available, size() + frameSize));
 }
 
 void TForm1::FormActivate([[maybe_unused]] QObject* Sender) {

@@ -19,6 +19,7 @@ class QPushButton;
 namespace platform {
 class Canvas;
 class Memo;
+class ScrolledClient;
 class StaticText;
 class StringGrid;
 struct CellState;
@@ -60,8 +61,9 @@ private:
   // Gives the footer its blue, or a link colour that reads where the blue
   // does not.
   void colourFooter();
-  // Sizes the window so that its frame is OuterSize, centred on the screen
-  // with its title bar inside the screen's available area.
+  // Sizes the window so that its frame is OuterSize, centred on the screen;
+  // on a screen whose available area is smaller, the frame fits that area,
+  // with its title bar inside it, and the controls scroll.
   void placeOnScreen();
 
   // Form1Accessibility.cpp: what assistive tools read besides the texts.
@@ -85,6 +87,7 @@ private:
   bool placed_ = false;
   QMargins placedFrame_;
 
+  platform::ScrolledClient* client_ = nullptr;
   platform::Memo* Memo2 = nullptr;
   QLabel* Label3 = nullptr;
   QLabel* Label4 = nullptr;

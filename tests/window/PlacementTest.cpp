@@ -1,13 +1,16 @@
 // Where the window first stands: centred on the screen where its frame fits
-// the screen's available area, and with the frame's top left inside that area
-// where it does not, so the title bar can be reached. The placement is checked
-// on a table of screens and, on the real window, on a small screen at a large
-// scale.
+// the screen's available area; where it does not, fitted to that area with
+// the title bar inside it, and its content scrolls. The placement is checked
+// on a table of screens and, on the real window, on a usual screen and on a
+// small screen at a large scale.
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QWindow>
 
 #include "PlatformNoise.h"
 #include "ScreenPlacement.h"
+#include "Memo.h"
 #include "WindowFixture.h"
 
 class PlacementTest : public QObject {
@@ -19,7 +22,8 @@ private slots:
 
   void screenCentreTopLeft_data();
   void screenCentreTopLeft();
-  void titleBarStaysOnAScreenSmallerThanTheWindow();
+  void windowFitsASmallScreenAndItsControlsScroll();
+  void noScrollBarWhereTheWindowFits();
 };
 
 void PlacementTest::screenCentreTopLeft_data() {
@@ -68,10 +72,15 @@ void PlacementTest::screenCentreTopLeft() {
 }
 
 // Run on a screen that is smaller than the window, such as 1280 by 1024
-// device pixels at QT_SCALE_FACTOR=2.
-void PlacementTest::titleBarStaysOnAScreenSmallerThanTheWindow() {
+// device pixels at QT_SCALE_FACTOR=2 or 3. The frame fits the available area,
+// the content keeps its designed size and scrolls, and every control can be
+// brought into view, where it stands at its designed place in the content.
+void PlacementTest::windowFitsASmallScreenAndItsControlsScroll() {
   TForm1 form;
-  SHOW_FORM(form);
+  // The entry column, out of view, is not drawn yet: the window is shown and
+  // active once the puzzle is loaded.
+  QVERIFY(driver::ShowAndActivate(form));
+  QTRY_VERIFY(!driver::Grid(form, "StringGrid1")->cell(0, 0).isEmpty());
   const QRect available = form.screen()->availableGeometry();
   const QRect frame = form.frameGeometry();
   const qreal scale = form.devicePixelRatioF();
@@ -80,12 +89,66 @@ void PlacementTest::titleBarStaysOnAScreenSmallerThanTheWindow() {
         available.x(), available.y(), available.width(), available.height(), frame.x(), frame.y(), frame.width(),
         frame.height(), qRound(frame.x() * scale), qRound(frame.y() * scale), qRound(frame.width() * scale),
         qRound(frame.height() * scale));
-  QVERIFY2(frame.width() > available.width() && frame.height() > available.height(),
+  QVERIFY2(TForm1::OuterSize.width() > available.width() && TForm1::OuterSize.height() > available.height(),
            "the screen holds the whole window: run this on a smaller screen or at a larger scale");
-  QCOMPARE(frame.size(), TForm1::OuterSize);
-  QCOMPARE(frame.topLeft(), available.topLeft());
-  // The title bar's caption is reachable: the client area starts on screen.
-  QVERIFY(available.contains(form.mapToGlobal(QPoint(0, 0))));
+  QVERIFY(available.contains(frame));
+  QVERIFY(available.contains(form.mapToGlobal(QPoint(0, 0))));  // the title bar's caption is reachable
+
+  const QMargins margins = form.windowHandle()->frameMargins();
+  const QSize client(TForm1::OuterSize.width() - margins.left() - margins.right(),
+                     TForm1::OuterSize.height() - margins.top() - margins.bottom());
+  const QList<QScrollBar*> bars = form.findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly);
+  QCOMPARE(bars.size(), 2);
+  const QScrollBar* across = bars[0]->orientation() == Qt::Horizontal ? bars[0] : bars[1];
+  const QScrollBar* down = bars[0]->orientation() == Qt::Vertical ? bars[0] : bars[1];
+  QVERIFY(across->isVisible() && down->isVisible());
+  const QRect visible(0, 0, down->x(), across->y());
+  QCOMPARE(across->maximum(), client.width() - visible.width());
+  QCOMPARE(down->maximum(), client.height() - visible.height());
+
+  struct Design {
+    const char* name;
+    QPoint place;
+  };
+  const Design designs[] = {
+      {"Memo2", {32, 24}},      {"Label3", {624, 40}},     {"Label4", {744, 40}},     {"StringGrid1", {624, 64}},
+      {"Solutiongrid", {744, 64}}, {"StringGrid2", {624, 224}}, {"Label1", {512, 232}}, {"Label2", {501, 256}},
+      {"GroupBox1", {480, 288}}, {"SolveBtn", {480, 392}},  {"CreateBtn", {752, 392}}, {"Memo1", {488, 440}},
+      {"StaticText1", {0, client.height() - TForm1::FooterHeight}},
+  };
+  for (const Design& design : designs) {
+    auto* control = driver::Find<QWidget>(form, design.name);
+    QVERIFY2(control, design.name);
+    // Scrolled as far as the control's place asks, as a user drags the bars.
+    const_cast<QScrollBar*>(across)->setValue(design.place.x());
+    const_cast<QScrollBar*>(down)->setValue(design.place.y());
+    const QPoint contentOrigin(-across->value(), -down->value());
+    QCOMPARE(control->pos() - contentOrigin, design.place);
+    const QRect shown = control->geometry() & visible;
+    QVERIFY2(!shown.isEmpty(), design.name);
+    if (control->width() <= visible.width() && control->height() <= visible.height())
+      QVERIFY2(visible.contains(control->geometry()), design.name);
+  }
+
+  // Solve, scrolled into view, answers a real click.
+  auto* solve = driver::Find<QPushButton>(form, "SolveBtn");
+  const_cast<QScrollBar*>(across)->setValue(400);
+  const_cast<QScrollBar*>(down)->setValue(300);
+  QVERIFY(visible.contains(solve->geometry()));
+  driver::Click(form, *solve);
+  QTRY_VERIFY(!driver::Find<platform::Memo>(form, "Memo1")->toPlainText().isEmpty());
+}
+
+// On a screen that holds it, the window is as it always was: its frame is
+// OuterSize and nothing scrolls.
+void PlacementTest::noScrollBarWhereTheWindowFits() {
+  TForm1 form;
+  SHOW_FORM(form);
+  QCOMPARE(form.frameGeometry().size(), TForm1::OuterSize);
+  QVERIFY(form.findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly).isEmpty());
+  QCOMPARE(driver::Find<QWidget>(form, "Memo2")->pos(), QPoint(32, 24));
+  const QWidget* footer = driver::Find<QWidget>(form, "StaticText1");
+  QCOMPARE(footer->geometry(), QRect(0, form.height() - TForm1::FooterHeight, form.width(), TForm1::FooterHeight));
 }
 
 QTEST_MAIN(PlacementTest)
