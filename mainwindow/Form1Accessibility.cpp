@@ -1,10 +1,19 @@
 // What Form1 tells assistive tools beyond the controls' own texts: what the
-// rows and columns of the grids hold, the entry column's hint, the player's
-// tallies on every entry cell (the focus stays in the entry column while the
-// tallies change elsewhere), and what Solve listed, on the Solve button, which
-// keeps the focus while Memo1 fills.
+// rows and columns of the grids hold, the entry column's hint, where each
+// cell stands (a clue letter's stack and height, a count's stack and kind),
+// on every entry cell its row and how many of the puzzle's counts the guess's
+// tallies meet (the focus stays in the entry column while the tallies change
+// elsewhere), and what Solve listed, on the Solve button, which keeps the
+// focus while Memo1 fills.
+//
+// A screen reader speaks an entry cell's description after every accepted
+// letter, before the next key cuts it off: it says the comparison, not the
+// sixteen numbers, which stay in StringGrid2 and StringGrid3.
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QPushButton>
+#include <array>
+#include <optional>
 
 #include "Memo.h"
 #include "StringGrid.h"
@@ -19,29 +28,67 @@ QStringList Numbered(const QString& pattern, int count) {
   return texts;
 }
 
-QString RowText(const platform::StringGrid& grid, int row) {
-  QStringList cells;
-  for (int column = 0; column < grid.columnCount(); ++column) cells.append(grid.cell(column, row));
-  return cells.join(QLatin1Char(' '));
+// A clue letter's height in its stack, row 0 at the top.
+constexpr std::array<const char*, 6> Heights{
+    //: Spoken by the screen reader after a clue letter and its stack: the letter's place in its stack.
+    QT_TRANSLATE_NOOP("TForm1", "1st from the top"),
+    //: Spoken by the screen reader after a clue letter and its stack: the letter's place in its stack.
+    QT_TRANSLATE_NOOP("TForm1", "2nd from the top"),
+    //: Spoken by the screen reader after a clue letter and its stack: the letter's place in its stack.
+    QT_TRANSLATE_NOOP("TForm1", "3rd from the top"),
+    //: Spoken by the screen reader after a clue letter and its stack: the letter's place in its stack.
+    QT_TRANSLATE_NOOP("TForm1", "4th from the top"),
+    //: Spoken by the screen reader after a clue letter and its stack: the letter's place in its stack.
+    QT_TRANSLATE_NOOP("TForm1", "5th from the top"),
+    //: Spoken by the screen reader after a clue letter and its stack: the letter's place in its stack.
+    QT_TRANSLATE_NOOP("TForm1", "6th from the top"),
+};
+
+// How many cells of the tallies equal the same cells of the targets; none
+// before the first check has shown tallies.
+std::optional<int> MatchingCounts(const platform::StringGrid& tallies, const platform::StringGrid& targets) {
+  int matching = 0;
+  for (int row = 0; row < tallies.rowCount(); ++row) {
+    for (int column = 0; column < tallies.columnCount(); ++column) {
+      const QString tally = tallies.cell(column, row);
+      if (tally.isEmpty()) return std::nullopt;
+      if (tally == targets.cell(column, row)) ++matching;
+    }
+  }
+  return matching;
+}
+
+// Each cell of a grid described by its column and row: "stack 2, 3rd from the top".
+void DescribeCells(platform::StringGrid& grid, const QStringList& rowTexts) {
+  for (int column = 0; column < grid.columnCount(); ++column) {
+    for (int row = 0; row < grid.rowCount(); ++row) {
+      //: Spoken by the screen reader after a letter or number of the puzzle's grids: its stack (1 to 4) and, as %2, its height or which count it is.
+      grid.setCellDescription(column, row, TForm1::tr("stack %1, %2").arg(column + 1).arg(rowTexts.value(row)));
+    }
+  }
 }
 
 }  // namespace
 
 void TForm1::describeForAccessibility() {
+  // The stacks stand in columns, and a stack is read top to bottom: the
+  // tables read these grids by columns, a row per stack, and each cell says
+  // its stack and height or count, so no column header repeats it.
   //: Screen readers' name of a column of the grids: clue stack %1 of 4, from the left.
   const QStringList stacks = Numbered(tr("Stack %1"), StringGrid1->columnCount());
-  //: Screen readers' name of a row of the stacks: position %1 of 6, from the top.
-  const QStringList rows = Numbered(tr("Row %1"), StringGrid1->rowCount());
   const QStringList pairRows{tr("Correct order pairs"), tr("Reversed order pairs")};
-  StringGrid1->setColumnDescriptions(stacks);
-  StringGrid1->setRowDescriptions(rows);
-  for (platform::StringGrid* counts : {StringGrid2, StringGrid3}) {
-    counts->setColumnDescriptions(stacks);
-    counts->setRowDescriptions(pairRows);
+  for (platform::StringGrid* grid : {StringGrid1, StringGrid2, StringGrid3}) {
+    grid->setReadsByColumns(true);
+    grid->setColumnDescriptions(stacks);
   }
   Solutiongrid->setColumnDescriptions({Solutiongrid->accessibleName()});
   Solutiongrid->setRowDescriptions(Numbered(tr("Row %1"), Solutiongrid->rowCount()));
   Solutiongrid->setAccessibleDescription(Solutiongrid->toolTip());
+
+  QStringList heights;
+  for (const char* height : Heights) heights.append(QCoreApplication::translate("TForm1", height));
+  DescribeCells(*StringGrid1, heights);
+  for (platform::StringGrid* counts : {StringGrid2, StringGrid3}) DescribeCells(*counts, pairRows);
 }
 
 void TForm1::describeSolve() {
@@ -54,11 +101,18 @@ void TForm1::describeSolve() {
 }
 
 void TForm1::describeTallies() {
-  //: What screen readers read on every entry cell: the player's tallies, %1 the four counts of pairs in
-  //: the same order, %2 those in the reversed order ("0 0 0 0").
-  const QString tallies = tr("Correct order pairs %1, reversed order pairs %2")
-                              .arg(RowText(*StringGrid3, 0), RowText(*StringGrid3, 1));
-  for (int row = 0; row < Solutiongrid->rowCount(); ++row) Solutiongrid->setCellDescription(0, row, tallies);
+  const int rows = Solutiongrid->rowCount();
+  const int counts = StringGrid2->rowCount() * StringGrid2->columnCount();
+  const std::optional<int> matching = MatchingCounts(*StringGrid3, *StringGrid2);
+  for (int row = 0; row < rows; ++row) {
+    const QString description =
+        matching
+            //: Spoken by the screen reader on the entry column's current cell after every key: the cell's row, the rows in the column, how many of the puzzle's counts (%3 of them) the guess meets. It must be heard within 3 seconds: keep it as short.
+            ? tr("row %1 of %2, %n of %3 match", nullptr, *matching).arg(row + 1).arg(rows).arg(counts)
+            //: Spoken by the screen reader on an entry cell before the guess was first checked: the cell's row and the rows in the column.
+            : tr("row %1 of %2").arg(row + 1).arg(rows);
+    Solutiongrid->setCellDescription(0, row, description);
+  }
 }
 
 void TForm1::describeSolutions() {

@@ -74,6 +74,7 @@ void TForm1::placeOnScreen() {
 
 void TForm1::FormActivate([[maybe_unused]] QObject* Sender) {
   LoadBuiltInPuzzle(PairRules, *this);
+  describeTallies();
   platform::Randomize();
 }
 

@@ -1,6 +1,6 @@
 #include "StringGrid.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,6 +12,7 @@
 #include "Canvas.h"
 #include "StringGridAccessible.h"
 #include "StringGridDelegate.h"
+#include "StringGridEditor.h"
 #include "TypedCharacter.h"
 
 namespace platform {
@@ -21,6 +22,8 @@ StringGrid::StringGrid(int columns, int rows, QWidget* parent)
       delegate_(new StringGridDelegate(*this)),
       announcedNames_(static_cast<std::size_t>(rows * columns)) {
   InstallStringGridAccessible();
+  InstallStringGridEditorAccessible();
+  connect(qApp, &QApplication::focusChanged, this, &StringGrid::followFocus);
   setItemDelegate(delegate_);
   for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
     header->hide();
@@ -82,6 +85,14 @@ void StringGrid::setCellDescription(int column, int row, const QString& descript
 QString StringGrid::cellDescription(int column, int row) const {
   const QTableWidgetItem* cellItem = item(row, column);
   return cellItem ? cellItem->data(Qt::AccessibleDescriptionRole).toString() : QString();
+}
+
+QString StringGrid::accessibleCellDescription(int column, int row) const {
+  const QString own = cellDescription(column, row);
+  if (!arrivalCell_.isValid() || arrivalCell_ != model()->index(row, column)) return own;
+  QStringList parts{accessibleDescription().trimmed(), own};
+  parts.removeAll(QString());
+  return parts.join(QStringLiteral(". "));
 }
 
 QString StringGrid::editorAccessibleName(int row) const {
@@ -156,7 +167,10 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F2 && editable_ && !isEditorOpen() && event->modifiers() == Qt::NoModifier) {
     event->accept();
     if (edit(currentIndex(), EditKeyPressed, event)) {
-      if (auto* lineEdit = qobject_cast<QLineEdit*>(editor())) lineEdit->end(false);
+      if (auto* open = qobject_cast<StringGridEditor*>(editor())) {
+        open->end(false);
+        open->standForItself();
+      }
     }
     return;
   }
@@ -200,7 +214,10 @@ bool StringGrid::editorKeyPress(QLineEdit& editor, QKeyEvent& event) {
   const bool lentFocus = open && open->focusProxy() == this;
   if (lentFocus) open->setFocusProxy(nullptr);
   if (!open || this->editor() != open) return true;  // the hook moved on, closing the editor
-  if (lentFocus) open->setFocus();
+  if (lentFocus) {
+    static_cast<StringGridEditor*>(open.data())->standForItself();
+    open->setFocus();
+  }
   if (key == original) return false;
   QKeyEvent changed(QEvent::KeyPress, KeyOf(key), Qt::NoModifier, QString(QChar::fromLatin1(key)));
   inKeyStage(KeyStage::IntoEditor, [&] { QCoreApplication::sendEvent(open, &changed); });
@@ -222,17 +239,35 @@ void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
   const QModelIndex clicked = indexAt(event->position().toPoint());
   const bool onCurrentCell = clicked.isValid() && clicked == currentAtPress_ && clicked == currentIndex();
   currentAtPress_ = QPersistentModelIndex();
-  if (editable_ && event->button() == Qt::LeftButton && onCurrentCell && !isEditorOpen()) edit(clicked);
+  if (editable_ && event->button() == Qt::LeftButton && onCurrentCell && !isEditorOpen()) {
+    edit(clicked);
+    announceCurrentCell();
+  }
 }
 
+// Qt announces the grid itself once focusInEvent has returned; the table drops
+// that event while the focus arrives, and the current cell is announced after it.
 void StringGrid::focusInEvent(QFocusEvent* event) {
   QTableWidget::focusInEvent(event);
   viewport()->update();
+  focusArriving_ = true;
+  QMetaObject::invokeMethod(
+      this, [this] { if (focusArriving_) announceCurrentCell(); }, Qt::QueuedConnection);
 }
 
 void StringGrid::focusOutEvent(QFocusEvent* event) {
   QTableWidget::focusOutEvent(event);
   viewport()->update();
+}
+
+// The focus that goes to the grid's own editor stays within the grid; once it
+// leaves both, the next focus on the grid arrives anew.
+void StringGrid::followFocus(QWidget* old, QWidget* now) {
+  const auto within = [this](const QWidget* widget) { return widget && (widget == this || isAncestorOf(widget)); };
+  if (!within(old) || within(now)) return;
+  focusArriving_ = false;
+  announcedFocus_ = QPersistentModelIndex();
+  endFocusArrival();
 }
 
 // QTableView announces the new current cell whether or not the grid has the
@@ -246,8 +281,21 @@ void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
 }
 
 void StringGrid::announceCurrentCell() {
+  focusArriving_ = false;
   const QModelIndex current = currentIndex();
-  if (current.isValid() && hasFocus()) NotifyCell(*this, current.column(), current.row(), QAccessible::Focus);
+  if (!current.isValid() || !hasCellFocus() || current == announcedFocus_) return;
+  const bool arriving = !announcedFocus_.isValid();
+  const QPersistentModelIndex left = arrivalCell_;
+  announcedFocus_ = current;
+  arrivalCell_ = arriving ? announcedFocus_ : QPersistentModelIndex();
+  NotifyCell(*this, current.column(), current.row(), QAccessible::Focus);
+  if (left.isValid() && left != arrivalCell_) NotifyCell(*this, left.column(), left.row(), QAccessible::DescriptionChanged);
+}
+
+// The cell the focus came in on reads its own description again.
+void StringGrid::endFocusArrival() {
+  const QPersistentModelIndex left = std::exchange(arrivalCell_, QPersistentModelIndex());
+  if (left.isValid()) NotifyCell(*this, left.column(), left.row(), QAccessible::DescriptionChanged);
 }
 
 // QTableView numbers the cells of its selection events counting its hidden
@@ -278,6 +326,11 @@ void StringGrid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bott
       if (descriptionChanged) NotifyCell(*this, column, row, QAccessible::DescriptionChanged);
     }
   }
+}
+
+bool StringGrid::hasCellFocus() const {
+  const auto* open = qobject_cast<const StringGridEditor*>(editor());
+  return hasFocus() || (open && open->standsForCell() && open->hasFocus());
 }
 
 bool StringGrid::hasFocusWithin() const {

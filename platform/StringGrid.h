@@ -48,6 +48,12 @@
 // key-press hook when the hook moved it. An editor opened by a typed key takes
 // the focus only if the key leaves it open, so an accepted character never
 // shows the tools the editor at all.
+//
+// When the focus comes to the grid from elsewhere (Tab, a click, the window
+// active again after a box) the tools hear of the current cell, not of the
+// grid itself; that cell's description begins with the grid's own (its hint)
+// until the focus moves on, since a screen reader that enters a table through
+// a cell speaks the table's name but not its description.
 #include <QAccessible>
 #include <QStringList>
 #include <QTableWidget>
@@ -104,11 +110,23 @@ public:
   QString rowDescription(int row) const { return rowDescriptions_.value(row); }
   QString columnDescription(int column) const { return columnDescriptions_.value(column); }
   QString editorAccessibleName(int row) const;
+  // Whether assistive tools read the grid a column at a time: each of its
+  // columns is a row of its table (the grid's column descriptions describe
+  // those rows), so that moving down a column stays in one row.
+  void setReadsByColumns(bool byColumns) { readsByColumns_ = byColumns; }
+  bool readsByColumns() const { return readsByColumns_; }
+  // What assistive tools read as the cell's description: its own, after the
+  // grid's while the focus has just come to it.
+  QString accessibleCellDescription(int column, int row) const;
 
   // True while the view below announces a move of the current cell or of the
-  // selection, and gives the focus back from a closing editor: the grid sends
-  // its own events for these.
-  bool isSilenced() const { return keyStage_ == KeyStage::ViewMoves; }
+  // selection, and gives the focus back from a closing editor, and while Qt
+  // announces the grid itself as it takes the focus: the grid sends its own
+  // events for these.
+  bool isSilenced() const { return keyStage_ == KeyStage::ViewMoves || focusArriving_; }
+  // Whether assistive tools have the focus on the current cell: the grid has
+  // it, or an editor that stands for the cell (see StringGridEditor).
+  bool hasCellFocus() const;
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -159,14 +177,23 @@ private:
   bool hasFocusWithin() const;
   void announceSelection(const QItemSelection& cells, QAccessible::Event type);
   void announceCurrentCell();
+  void endFocusArrival();
+  void followFocus(QWidget* old, QWidget* now);
 
   StringGridDelegate* delegate_;
   DrawCellHandler onDrawCell_;
   KeyPressHandler onKeyPress_;
   bool editable_ = false;
   bool defaultDrawing_ = true;
+  bool readsByColumns_ = false;
   QPersistentModelIndex currentAtPress_;
   KeyStage keyStage_ = KeyStage::Idle;
+  // From the grid's focus-in until the current cell is announced.
+  bool focusArriving_ = false;
+  // The cell last announced as focused since the focus came to the grid, and
+  // the one that carries the grid's description because the focus came in on it.
+  QPersistentModelIndex announcedFocus_;
+  QPersistentModelIndex arrivalCell_;
   QStringList rowDescriptions_;
   QStringList columnDescriptions_;
   // The name each cell was last announced with, row by row.

@@ -2,6 +2,7 @@
 
 #include <QItemSelectionModel>
 #include <QWidget>
+#include <algorithm>
 
 #include "AccessibleFactory.h"
 #include "StringGrid.h"
@@ -9,11 +10,19 @@
 namespace platform {
 namespace {
 
+StringGridAccessible* Table(StringGrid* grid) {
+  return dynamic_cast<StringGridAccessible*>(QAccessible::queryAccessibleInterface(grid));
+}
+
 QList<QAccessibleInterface*> Header(StringGrid* grid, Qt::Orientation orientation, int section) {
-  const auto* table = dynamic_cast<StringGridAccessible*>(QAccessible::queryAccessibleInterface(grid));
+  const StringGridAccessible* table = Table(grid);
   QAccessibleInterface* header = table ? table->header(orientation, section) : nullptr;
   return header ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
 }
+
+// A grid cell's row and column in its table.
+int TableRow(const StringGrid& grid, int row, int column) { return grid.readsByColumns() ? column : row; }
+int TableColumn(const StringGrid& grid, int row, int column) { return grid.readsByColumns() ? row : column; }
 
 // A part of a grid's table that has no object, no children and a text that
 // only the grid sets: a header or a cell.
@@ -38,7 +47,7 @@ public:
   StringGridHeaderAccessible(StringGrid* grid, Qt::Orientation orientation, int section)
       : StringGridPartAccessible(grid), orientation_(orientation), section_(section) {}
 
-  bool isValid() const override { return grid_ && section_ < sectionCount(); }
+  bool isValid() const override { return grid_ && Table(grid_) && section_ < sectionCount(); }
   QAccessible::Role role() const override {
     return orientation_ == Qt::Vertical ? QAccessible::RowHeader : QAccessible::ColumnHeader;
   }
@@ -46,11 +55,15 @@ public:
   QRect rect() const override { return {}; }
   QString text(QAccessible::Text t) const override {
     if (!isValid() || t != QAccessible::Name) return {};
-    return orientation_ == Qt::Vertical ? grid_->rowDescription(section_) : grid_->columnDescription(section_);
+    const StringGridAccessible* table = Table(grid_);
+    return orientation_ == Qt::Vertical ? table->rowDescription(section_) : table->columnDescription(section_);
   }
 
 private:
-  int sectionCount() const { return orientation_ == Qt::Vertical ? grid_->rowCount() : grid_->columnCount(); }
+  int sectionCount() const {
+    const StringGridAccessible* table = Table(grid_);
+    return orientation_ == Qt::Vertical ? table->rowCount() : table->columnCount();
+  }
 
   Qt::Orientation orientation_;
   int section_;
@@ -71,7 +84,7 @@ public:
     state.selectable = true;
     state.selected = grid_->selectionModel()->isSelected(index);
     state.focusable = grid_->focusPolicy() != Qt::NoFocus;
-    state.focused = index == grid_->currentIndex() && grid_->hasFocus();
+    state.focused = index == grid_->currentIndex() && grid_->hasCellFocus();
     state.editable = grid_->isEditable();
     state.readOnly = !grid_->isEditable();
     state.invisible = !grid_->isVisible();
@@ -88,7 +101,7 @@ public:
     if (!isValid()) return {};
     switch (t) {
       case QAccessible::Name: return AccessibleCellName(grid_->cell(column_, row_));
-      case QAccessible::Description: return grid_->cellDescription(column_, row_);
+      case QAccessible::Description: return grid_->accessibleCellDescription(column_, row_);
       default: return {};
     }
   }
@@ -99,13 +112,13 @@ public:
 
   bool isSelected() const override { return isValid() && grid_->selectionModel()->isSelected(modelIndex()); }
   QList<QAccessibleInterface*> columnHeaderCells() const override {
-    return isValid() ? Header(grid_, Qt::Horizontal, column_) : QList<QAccessibleInterface*>{};
+    return isValid() ? Header(grid_, Qt::Horizontal, columnIndex()) : QList<QAccessibleInterface*>{};
   }
   QList<QAccessibleInterface*> rowHeaderCells() const override {
-    return isValid() ? Header(grid_, Qt::Vertical, row_) : QList<QAccessibleInterface*>{};
+    return isValid() ? Header(grid_, Qt::Vertical, rowIndex()) : QList<QAccessibleInterface*>{};
   }
-  int columnIndex() const override { return column_; }
-  int rowIndex() const override { return row_; }
+  int columnIndex() const override { return TableColumn(*grid_, row_, column_); }
+  int rowIndex() const override { return TableRow(*grid_, row_, column_); }
   int columnExtent() const override { return 1; }
   int rowExtent() const override { return 1; }
   QAccessibleInterface* table() const override { return parent(); }
@@ -113,6 +126,7 @@ public:
 private:
   QModelIndex modelIndex() const { return grid_->model()->index(row_, column_); }
 
+  // The cell's place in the grid, not in the table.
   int row_;
   int column_;
 };
@@ -122,8 +136,8 @@ private:
 StringGridAccessible::StringGridAccessible(StringGrid* grid)
     : QAccessibleObject(grid),
       cellIds_(static_cast<std::size_t>(grid->rowCount() * grid->columnCount()), 0),
-      rowHeaderIds_(static_cast<std::size_t>(grid->rowCount()), 0),
-      columnHeaderIds_(static_cast<std::size_t>(grid->columnCount()), 0) {}
+      rowHeaderIds_(static_cast<std::size_t>(std::max(grid->rowCount(), grid->columnCount())), 0),
+      columnHeaderIds_(rowHeaderIds_.size(), 0) {}
 
 StringGridAccessible::~StringGridAccessible() {
   for (const std::vector<QAccessible::Id>* ids : {&cellIds_, &rowHeaderIds_, &columnHeaderIds_}) {
@@ -184,12 +198,12 @@ int StringGridAccessible::indexOfChild(const QAccessibleInterface* child) const 
 QAccessibleInterface* StringGridAccessible::childAt(int x, int y) const {
   const StringGrid* view = grid();
   const QModelIndex index = view->indexAt(view->viewport()->mapFromGlobal(QPoint(x, y)));
-  return index.isValid() ? cellAt(index.row(), index.column()) : nullptr;
+  return index.isValid() ? gridCell(index.column(), index.row()) : nullptr;
 }
 
 QAccessibleInterface* StringGridAccessible::focusChild() const {
   const QModelIndex current = grid()->currentIndex();
-  return grid()->hasFocus() && current.isValid() ? cellAt(current.row(), current.column()) : nullptr;
+  return grid()->hasCellFocus() && current.isValid() ? gridCell(current.column(), current.row()) : nullptr;
 }
 
 void* StringGridAccessible::interface_cast(QAccessible::InterfaceType type) {
@@ -198,7 +212,14 @@ void* StringGridAccessible::interface_cast(QAccessible::InterfaceType type) {
 
 QAccessibleInterface* StringGridAccessible::cellAt(int row, int column) const {
   if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return nullptr;
-  QAccessible::Id& id = cellIds_[static_cast<std::size_t>(row * columnCount() + column)];
+  const bool byColumns = grid()->readsByColumns();
+  return gridCell(byColumns ? row : column, byColumns ? column : row);
+}
+
+QAccessibleInterface* StringGridAccessible::gridCell(int column, int row) const {
+  const StringGrid* view = grid();
+  if (row < 0 || row >= view->rowCount() || column < 0 || column >= view->columnCount()) return nullptr;
+  QAccessible::Id& id = cellIds_[static_cast<std::size_t>(row * view->columnCount() + column)];
   if (!id) id = QAccessible::registerAccessibleInterface(new StringGridCellAccessible(grid(), row, column));
   return QAccessible::accessibleInterface(id);
 }
@@ -213,13 +234,21 @@ QAccessibleInterface* StringGridAccessible::header(Qt::Orientation orientation, 
   return QAccessible::accessibleInterface(id);
 }
 
-QString StringGridAccessible::columnDescription(int column) const { return grid()->columnDescription(column); }
+QString StringGridAccessible::columnDescription(int column) const {
+  return grid()->readsByColumns() ? grid()->rowDescription(column) : grid()->columnDescription(column);
+}
 
-QString StringGridAccessible::rowDescription(int row) const { return grid()->rowDescription(row); }
+QString StringGridAccessible::rowDescription(int row) const {
+  return grid()->readsByColumns() ? grid()->columnDescription(row) : grid()->rowDescription(row);
+}
 
-int StringGridAccessible::columnCount() const { return grid()->columnCount(); }
+int StringGridAccessible::columnCount() const {
+  return grid()->readsByColumns() ? grid()->rowCount() : grid()->columnCount();
+}
 
-int StringGridAccessible::rowCount() const { return grid()->rowCount(); }
+int StringGridAccessible::rowCount() const {
+  return grid()->readsByColumns() ? grid()->columnCount() : grid()->rowCount();
+}
 
 int StringGridAccessible::selectedCellCount() const {
   return static_cast<int>(grid()->selectionModel()->selectedIndexes().size());
@@ -232,7 +261,7 @@ int StringGridAccessible::selectedRowCount() const { return static_cast<int>(sel
 QList<QAccessibleInterface*> StringGridAccessible::selectedCells() const {
   QList<QAccessibleInterface*> cells;
   for (const QModelIndex& index : grid()->selectionModel()->selectedIndexes()) {
-    cells.append(cellAt(index.row(), index.column()));
+    cells.append(gridCell(index.column(), index.row()));
   }
   return cells;
 }
@@ -254,18 +283,21 @@ QList<int> StringGridAccessible::selectedRows() const {
 }
 
 bool StringGridAccessible::isColumnSelected(int column) const {
-  return grid()->selectionModel()->isColumnSelected(column, QModelIndex());
+  const QItemSelectionModel* selection = grid()->selectionModel();
+  return grid()->readsByColumns() ? selection->isRowSelected(column, QModelIndex())
+                                  : selection->isColumnSelected(column, QModelIndex());
 }
 
 bool StringGridAccessible::isRowSelected(int row) const {
-  return grid()->selectionModel()->isRowSelected(row, QModelIndex());
+  const QItemSelectionModel* selection = grid()->selectionModel();
+  return grid()->readsByColumns() ? selection->isColumnSelected(row, QModelIndex())
+                                  : selection->isRowSelected(row, QModelIndex());
 }
 
 void NotifyCell(StringGrid& grid, int column, int row, QAccessible::Event type) {
   if (!QAccessible::isActive()) return;
-  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
-  QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
-  QAccessibleInterface* cell = cells ? cells->cellAt(row, column) : nullptr;
+  const StringGridAccessible* table = Table(&grid);
+  QAccessibleInterface* cell = table ? table->gridCell(column, row) : nullptr;
   if (!cell) return;
   QAccessibleEvent event(cell, type);
   QAccessible::updateAccessibility(&event);

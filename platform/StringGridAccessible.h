@@ -1,8 +1,9 @@
 #pragma once
 // What assistive tools see of a StringGrid: a table whose children are its
-// cells, row by row, and nothing of the hidden headers. A cell is named by its
+// cells, row by row, and nothing of the hidden headers. A grid that reads by
+// columns is a table whose rows are the grid's columns. A cell is named by its
 // text without surrounding blanks, so a cell that holds a single space reads as
-// empty; its description is the cell's Qt::AccessibleDescriptionRole. Rows and
+// empty; its description is the grid's accessibleCellDescription. Rows and
 // columns are described by the grid's row and column descriptions, which also
 // name a cell's row and column header (screen readers read those, not the
 // descriptions); the headers are no children of the table, as none is shown.
@@ -61,12 +62,15 @@ public:
   // The header of a row (Qt::Vertical) or a column, or null where the grid
   // gives that row or column no description.
   QAccessibleInterface* header(Qt::Orientation orientation, int section) const;
+  // The cell at a place of the grid, whichever way the table reads it.
+  QAccessibleInterface* gridCell(int column, int row) const;
 
 private:
   StringGrid* grid() const;
 
-  // The registered interfaces of the cells, row by row, and of the row and
-  // column headers; 0 where none was asked for yet.
+  // The registered interfaces of the cells, by their place in the grid row by
+  // row, and of the table's row and column headers; 0 where none was asked for
+  // yet.
   mutable std::vector<QAccessible::Id> cellIds_;
   mutable std::vector<QAccessible::Id> rowHeaderIds_;
   mutable std::vector<QAccessible::Id> columnHeaderIds_;

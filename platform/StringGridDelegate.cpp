@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "StringGrid.h"
+#include "StringGridEditor.h"
 
 namespace platform {
 
@@ -14,7 +15,7 @@ void StringGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
 QWidget* StringGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                           const QModelIndex& index) const {
-  auto* editor = new QLineEdit(parent);
+  auto* editor = new StringGridEditor(parent);
   editor->setAccessibleName(grid_.editorAccessibleName(index.row()));
   editor->setFrame(false);
   editor->setAttribute(Qt::WA_InputMethodEnabled, false);

@@ -7,9 +7,12 @@
 #include <QAccessibleTableInterface>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <numeric>
 
 // The offscreen platform's accessibility is never switched on by a screen
 // reader, and Qt hands events to an update handler only while it is on;
@@ -28,8 +31,9 @@
 
 namespace {
 
-// One event as the handler saw it. Cells are named by their grid, row and
-// column; other objects by their object name.
+// One event as the handler saw it. Cells are named by their grid and their
+// row and column in the grid (which a table that reads by columns swaps);
+// other objects by their object name.
 struct SeenEvent {
   QAccessible::Event type;
   QAccessible::Role role;
@@ -48,9 +52,11 @@ void RecordEvent(QAccessibleEvent* event) {
   SeenEvent seen{event->type(), iface->role(), {}, -1, -1, iface->text(QAccessible::Name),
                  iface->text(QAccessible::Description)};
   if (QAccessibleTableCellInterface* cell = iface->tableCellInterface()) {
+    const auto* grid = qobject_cast<const platform::StringGrid*>(cell->table()->object());
+    const bool byColumns = grid && grid->readsByColumns();
     seen.owner = cell->table()->object()->objectName();
-    seen.row = cell->rowIndex();
-    seen.column = cell->columnIndex();
+    seen.row = byColumns ? cell->columnIndex() : cell->rowIndex();
+    seen.column = byColumns ? cell->rowIndex() : cell->columnIndex();
   } else if (iface->object()) {
     seen.owner = iface->object()->objectName();
   }
@@ -130,10 +136,23 @@ QAccessibleTableInterface* Table(TForm1& form, const char* name) {
 
 QAccessibleInterface* EntryCell(TForm1& form, int row) { return Table(form, "Solutiongrid")->cellAt(row, 0); }
 
-// The description the entry cells should carry for the column as checked.
-QString TalliesDescription(const QString& checked) {
-  const QStringList rows = TallyRows(oracle::builtInPuzzle(), checked).split(QLatin1Char('/'));
-  return QStringLiteral("Correct order pairs %1, reversed order pairs %2").arg(rows[0], rows[1]);
+// The description an entry cell should carry for the column as checked: its
+// row, and how many of the eight tallies equal the puzzle's counts.
+QString EntryDescription(int row, const QString& checked, const oracle::Puzzle& puzzle = oracle::builtInPuzzle()) {
+  const QRegularExpression separators(QStringLiteral("[ /]"));
+  const QStringList tallies = TallyRows(puzzle, checked).split(separators);
+  const QStringList targets = CountRows(puzzle.targets).split(separators);
+  const auto matching = std::inner_product(tallies.cbegin(), tallies.cend(), targets.cbegin(), 0, std::plus<>(),
+                                           [](const QString& tally, const QString& target) { return tally == target ? 1 : 0; });
+  return QStringLiteral("row %1 of 6, %2 of 8 match").arg(row + 1).arg(matching);
+}
+
+// Whether a focus event reached the cell of the grid at the row (column 0).
+bool FocusSeenOn(const QString& grid, int row) {
+  return std::any_of(seenEvents.cbegin(), seenEvents.cend(), [&](const SeenEvent& event) {
+    return event.type == QAccessible::Focus && event.role == QAccessible::Cell && event.owner == grid &&
+           event.row == row && event.column == 0;
+  });
 }
 
 // The cells that tell assistive tools they have the focus.
@@ -171,11 +190,15 @@ private slots:
   void blankEntryCellsReadAsBlank();
   void gridsDescribeTheirRowsAndColumns_data();
   void gridsDescribeTheirRowsAndColumns();
+  void stackCellsSayWhereTheyStand_data();
+  void stackCellsSayWhereTheyStand();
   void entryColumnHintIsItsDescription();
   void onlyTheFocusedGridsCurrentCellSaysItIsFocused_data();
   void onlyTheFocusedGridsCurrentCellSaysItIsFocused();
   void editorThatTakesTheFocusSaysWhichRowItEdits_data();
   void editorThatTakesTheFocusSaysWhichRowItEdits();
+  void focusComingToTheEntryColumnLandsOnItsCurrentCell_data();
+  void focusComingToTheEntryColumnLandsOnItsCurrentCell();
   void solveTellsTheFocusedButtonWhatItListed();
   void createAnnouncesEveryChangedCell();
   void footerIsALinkThatOpensTheAddress();
@@ -215,6 +238,7 @@ void AccessibilityTest::typingTheSolution() {
   TForm1 form;
   SHOW_FORM(form);
   driver::ClickCell(form, Entry(form), 0, 0);
+  QTRY_VERIFY(FocusSeenOn(QStringLiteral("Solutiongrid"), 0));
   driver::TypeKeys(form, before);
   const int row = static_cast<int>(before.size());
   const int next = (row + 1) % 6;
@@ -252,21 +276,25 @@ void AccessibilityTest::typingTheSolution() {
   QCOMPARE(Announced(events), changed);
   QCOMPARE(CellNameEvents(events), changed.size());
 
-  // The tallies reach the current cell, which the focus is on; new tallies are announced there.
-  const QString tallies = TalliesDescription(Letters(Entry(form)));
-  QCOMPARE(EntryCell(form, next)->text(QAccessible::Description), tallies);
+  // The current cell, which the focus is on, says its row and how the tallies
+  // meet the counts; a new phrase is announced there before the focus comes.
+  const QString phrase = EntryDescription(next, Letters(Entry(form)));
+  QCOMPARE(EntryCell(form, next)->text(QAccessible::Description), phrase);
   const QVector<SeenEvent> descriptions = Seen(QAccessible::DescriptionChanged, events);
   const bool announced = std::any_of(descriptions.cbegin(), descriptions.cend(), [&](const SeenEvent& event) {
-    return event.owner == QStringLiteral("Solutiongrid") && event.row == next && event.description == tallies;
+    return event.owner == QStringLiteral("Solutiongrid") && event.row == next && event.description == phrase;
   });
-  QCOMPARE(announced, descriptionBefore != tallies);
+  QCOMPARE(announced, descriptionBefore != phrase);
   const auto focusEvent = std::find_if(seenEvents.cbegin(), seenEvents.cend(), [](const SeenEvent& event) {
     return event.type == QAccessible::Focus && event.role == QAccessible::Cell;
   });
   for (auto event = focusEvent; event != seenEvents.cend(); ++event) {
-    QVERIFY(event->type != QAccessible::NameChanged && event->type != QAccessible::DescriptionChanged);
+    const bool changes = event->type == QAccessible::NameChanged || event->type == QAccessible::DescriptionChanged;
+    QVERIFY(!changes || event->owner != focusEvent->owner || event->row != focusEvent->row);
   }
-  for (int other = 0; other < 6; ++other) QCOMPARE(EntryCell(form, other)->text(QAccessible::Description), tallies);
+  for (int other = 0; other < 6; ++other) {
+    QCOMPARE(EntryCell(form, other)->text(QAccessible::Description), EntryDescription(other, Letters(Entry(form))));
+  }
   QCOMPARE(closer.seen().size(), boxShown ? 1 : 0);
 }
 
@@ -316,10 +344,11 @@ void AccessibilityTest::gridsDescribeTheirRowsAndColumns_data() {
                            QStringLiteral("Stack 4")};
   const QStringList rows{QStringLiteral("Row 1"), QStringLiteral("Row 2"), QStringLiteral("Row 3"),
                          QStringLiteral("Row 4"), QStringLiteral("Row 5"), QStringLiteral("Row 6")};
-  const QStringList pairs{QStringLiteral("Correct order pairs"), QStringLiteral("Reversed order pairs")};
-  QTest::newRow("StringGrid1") << "StringGrid1" << rows << stacks;
-  QTest::newRow("StringGrid2") << "StringGrid2" << pairs << stacks;
-  QTest::newRow("StringGrid3") << "StringGrid3" << pairs << stacks;
+  // The stack grids read by columns: a row per stack, whose cells say their
+  // height or count themselves, under no column header.
+  QTest::newRow("StringGrid1") << "StringGrid1" << stacks << QStringList(6);
+  QTest::newRow("StringGrid2") << "StringGrid2" << stacks << QStringList(2);
+  QTest::newRow("StringGrid3") << "StringGrid3" << stacks << QStringList(2);
   QTest::newRow("Solutiongrid") << "Solutiongrid" << rows << QStringList{QStringLiteral("Solution Stack")};
 }
 
@@ -335,18 +364,32 @@ void AccessibilityTest::gridsDescribeTheirRowsAndColumns() {
   QCOMPARE(table->columnCount(), columns.size());
   for (int row = 0; row < rows.size(); ++row) QCOMPARE(table->rowDescription(row), rows[row]);
   for (int column = 0; column < columns.size(); ++column) QCOMPARE(table->columnDescription(column), columns[column]);
-  // Screen readers read a cell's headers, which carry the descriptions.
+  // Screen readers read a cell's headers, which carry the descriptions; a row
+  // or column without one has none. Each table cell is the grid cell at its
+  // place, swapped where the table reads the grid by columns.
+  const platform::StringGrid& shown = *driver::Grid(form, qPrintable(grid));
+  const bool byColumns = rows.size() != shown.rowCount();
+  QCOMPARE(shown.readsByColumns(), byColumns);
   for (int row = 0; row < rows.size(); ++row) {
     for (int column = 0; column < columns.size(); ++column) {
-      QAccessibleTableCellInterface* cell = table->cellAt(row, column)->tableCellInterface();
-      const QList<QAccessibleInterface*> rowHeaders = cell->rowHeaderCells();
-      const QList<QAccessibleInterface*> columnHeaders = cell->columnHeaderCells();
-      QCOMPARE(rowHeaders.size(), 1);
-      QCOMPARE(columnHeaders.size(), 1);
-      QCOMPARE(rowHeaders[0]->role(), QAccessible::RowHeader);
-      QCOMPARE(rowHeaders[0]->text(QAccessible::Name), rows[row]);
-      QCOMPARE(columnHeaders[0]->role(), QAccessible::ColumnHeader);
-      QCOMPARE(columnHeaders[0]->text(QAccessible::Name), columns[column]);
+      QAccessibleInterface* cell = table->cellAt(row, column);
+      const int gridColumn = byColumns ? row : column;
+      const int gridRow = byColumns ? column : row;
+      QCOMPARE(cell->text(QAccessible::Name), shown.cell(gridColumn, gridRow).trimmed());
+      const QRect visual = shown.visualRect(shown.model()->index(gridRow, gridColumn));
+      QCOMPARE(cell->rect(), QRect(shown.viewport()->mapToGlobal(visual.topLeft()), visual.size()));
+      const QList<QAccessibleInterface*> rowHeaders = cell->tableCellInterface()->rowHeaderCells();
+      const QList<QAccessibleInterface*> columnHeaders = cell->tableCellInterface()->columnHeaderCells();
+      QCOMPARE(rowHeaders.size(), rows[row].isEmpty() ? 0 : 1);
+      QCOMPARE(columnHeaders.size(), columns[column].isEmpty() ? 0 : 1);
+      if (!rowHeaders.isEmpty()) {
+        QCOMPARE(rowHeaders[0]->role(), QAccessible::RowHeader);
+        QCOMPARE(rowHeaders[0]->text(QAccessible::Name), rows[row]);
+      }
+      if (!columnHeaders.isEmpty()) {
+        QCOMPARE(columnHeaders[0]->role(), QAccessible::ColumnHeader);
+        QCOMPARE(columnHeaders[0]->text(QAccessible::Name), columns[column]);
+      }
     }
   }
   // The table's children are its cells alone, row by row.
@@ -358,9 +401,35 @@ void AccessibilityTest::gridsDescribeTheirRowsAndColumns() {
     QCOMPARE(child->tableCellInterface()->rowIndex() * columns.size() + child->tableCellInterface()->columnIndex(), i);
     QCOMPARE(accessible->indexOfChild(child), i);
   }
-  const platform::StringGrid& view = *driver::Grid(form, qPrintable(grid));
-  QVERIFY(!view.horizontalHeader()->isVisible());
-  QVERIFY(!view.verticalHeader()->isVisible());
+  QVERIFY(!shown.horizontalHeader()->isVisible());
+  QVERIFY(!shown.verticalHeader()->isVisible());
+}
+
+// A cell of the stack grids is read with its stack and its height or count.
+void AccessibilityTest::stackCellsSayWhereTheyStand_data() {
+  QTest::addColumn<QString>("grid");
+  QTest::addColumn<int>("column");
+  QTest::addColumn<int>("row");
+  QTest::addColumn<QString>("description");
+  QTest::newRow("top of stack 1") << "StringGrid1" << 0 << 0 << "stack 1, 1st from the top";
+  QTest::newRow("third in stack 2") << "StringGrid1" << 1 << 2 << "stack 2, 3rd from the top";
+  QTest::newRow("bottom of stack 4") << "StringGrid1" << 3 << 5 << "stack 4, 6th from the top";
+  QTest::newRow("correct order count of stack 1") << "StringGrid2" << 0 << 0 << "stack 1, Correct order pairs";
+  QTest::newRow("reversed count of stack 4") << "StringGrid2" << 3 << 1 << "stack 4, Reversed order pairs";
+  QTest::newRow("reversed tally of stack 2") << "StringGrid3" << 1 << 1 << "stack 2, Reversed order pairs";
+}
+
+void AccessibilityTest::stackCellsSayWhereTheyStand() {
+  QFETCH(QString, grid);
+  QFETCH(int, column);
+  QFETCH(int, row);
+  QFETCH(QString, description);
+  TForm1 form;
+  SHOW_FORM(form);
+  // Moving down a stack stays in the table's row of that stack.
+  QAccessibleInterface* cell = Table(form, qPrintable(grid))->cellAt(column, row);
+  QCOMPARE(cell->text(QAccessible::Description), description);
+  QCOMPARE(cell->text(QAccessible::Name), driver::Grid(form, qPrintable(grid))->cell(column, row).trimmed());
 }
 
 void AccessibilityTest::entryColumnHintIsItsDescription() {
@@ -376,7 +445,7 @@ void AccessibilityTest::editorThatTakesTheFocusSaysWhichRowItEdits_data() {
   QTest::addColumn<QString>("keys");
   QTest::addColumn<int>("row");
   QTest::addColumn<QString>("column");
-  QTest::newRow("click on the current cell") << "" << 0 << " | | | | | ";
+  QTest::newRow("click on the current cell, then Delete") << "[Delete]" << 0 << "| | | | | ";
   QTest::newRow("F2") << "bd[F2]" << 2 << "B|D| | | | ";
   QTest::newRow("rejected letter") << "bd[Up]g" << 1 << "B| | | | | ";
   QTest::newRow("backspace") << "bda[Up][Up][Backspace]" << 1 << "B| |A| | | ";
@@ -404,6 +473,61 @@ void AccessibilityTest::editorThatTakesTheFocusSaysWhichRowItEdits() {
   }
 }
 
+// However the focus comes to the entry column, the tools hear of its current
+// cell alone, read with the column's hint; not of the table, nor of an editor
+// that a click opened. The hint stays with that cell until the focus moves on.
+void AccessibilityTest::focusComingToTheEntryColumnLandsOnItsCurrentCell_data() {
+  QTest::addColumn<QString>("keysBefore");
+  QTest::addColumn<QString>("way");
+  QTest::addColumn<int>("row");
+  QTest::addColumn<bool>("editorOpen");
+  QTest::newRow("Tab") << "[Tab]" << "[Tab]" << 0 << false;
+  QTest::newRow("Backtab") << "[Tab][Tab][Tab]" << "[Backtab]" << 0 << false;
+  QTest::newRow("click on the current cell") << "" << "click 0" << 0 << true;
+  QTest::newRow("click on another cell") << "" << "click 2" << 2 << false;
+}
+
+void AccessibilityTest::focusComingToTheEntryColumnLandsOnItsCurrentCell() {
+  QFETCH(QString, keysBefore);
+  QFETCH(QString, way);
+  QFETCH(int, row);
+  QFETCH(bool, editorOpen);
+  TForm1 form;
+  SHOW_FORM(form);
+  driver::TypeKeys(form, keysBefore);
+  QTest::qWait(0);
+  QVERIFY(!Entry(form).hasFocus());
+  seenEvents.clear();
+  if (way.startsWith(QStringLiteral("click"))) {
+    driver::ClickCell(form, Entry(form), 0, way.section(QLatin1Char(' '), 1).toInt());
+  } else {
+    driver::TypeKeys(form, way);
+  }
+  QTRY_VERIFY(FocusSeenOn(QStringLiteral("Solutiongrid"), row));
+  QTest::qWait(0);
+  QCOMPARE(Entry(form).isEditorOpen(), editorOpen);
+  const QVector<SeenEvent> focus = Seen(QAccessible::Focus);
+  QCOMPARE(focus.size(), 1);
+  QCOMPARE(focus[0].role, QAccessible::Cell);
+  const QString hint = QStringLiteral("Eneter your solution stack letters here. ");
+  QCOMPARE(EntryCell(form, row)->text(QAccessible::Description), hint + QStringLiteral("row %1 of 6").arg(row + 1));
+  QVERIFY(EntryCell(form, row)->state().focused);
+  QCOMPARE(QAccessible::queryAccessibleInterface(&Entry(form))->focusChild(), EntryCell(form, row));
+  // An editor opened by the click says nothing of itself.
+  QVERIFY(std::none_of(seenEvents.cbegin(), seenEvents.cend(),
+                       [](const SeenEvent& event) { return event.role == QAccessible::EditableText; }));
+
+  driver::TypeKeys(form, QStringLiteral("[Down]"));
+  QCOMPARE(Seen(QAccessible::Focus).size(), 2);
+  QCOMPARE(Seen(QAccessible::Focus).back().row, row + 1);
+  QCOMPARE(EntryCell(form, row + 1)->text(QAccessible::Description), QStringLiteral("row %1 of 6").arg(row + 2));
+  QCOMPARE(EntryCell(form, row)->text(QAccessible::Description), QStringLiteral("row %1 of 6").arg(row + 1));
+  QVERIFY(std::any_of(seenEvents.cbegin(), seenEvents.cend(), [&](const SeenEvent& event) {
+    return event.type == QAccessible::DescriptionChanged && event.owner == QStringLiteral("Solutiongrid") &&
+           event.row == row && !event.description.startsWith(hint);
+  }));
+}
+
 void AccessibilityTest::solveTellsTheFocusedButtonWhatItListed() {
   TForm1 form;
   SHOW_FORM(form);
@@ -428,7 +552,7 @@ void AccessibilityTest::solveTellsTheFocusedButtonWhatItListed() {
   const CellNames changed = Changed(before, Names(form));
   QCOMPARE(changed.size(), 6 + 8);
   QCOMPARE(Announced(seenEvents), changed);
-  QCOMPARE(EntryCell(form, 0)->text(QAccessible::Description), TalliesDescription(QStringLiteral("BDAFEC")));
+  QCOMPARE(EntryCell(form, 0)->text(QAccessible::Description), EntryDescription(0, QStringLiteral("BDAFEC")));
 
   // Solving again says it again, though nothing changed.
   seenEvents.clear();
@@ -463,7 +587,8 @@ void AccessibilityTest::createAnnouncesEveryChangedCell() {
   const QVector<SeenEvent> focus = Seen(QAccessible::Focus);
   QCOMPARE(focus.size(), 1);
   QCOMPARE(focus.front().owner, QStringLiteral("CreateBtn"));
-  QCOMPARE(EntryCell(form, 0)->text(QAccessible::Description), TalliesDescription(QStringLiteral("      ")));
+  QCOMPARE(EntryCell(form, 0)->text(QAccessible::Description),
+           EntryDescription(0, QStringLiteral("      "), PuzzleOnShow(form)));
   QAccessibleInterface* solve = QAccessible::queryAccessibleInterface(driver::Find<QPushButton>(form, "SolveBtn"));
   QCOMPARE(solve->text(QAccessible::Description), QStringLiteral("Solutions: none"));
 }

@@ -339,12 +339,13 @@ void Form1Test::gridsExposeTheirCellsToAccessibility() {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(driver::Grid(form, "StringGrid1"));
   QVERIFY(accessible && accessible->tableInterface());
   QAccessibleTableInterface* table = accessible->tableInterface();
-  QCOMPARE(table->columnCount(), 4);
-  QCOMPARE(table->rowCount(), 6);
+  // A row of the table per stack, read top to bottom.
+  QCOMPARE(table->rowCount(), 4);
+  QCOMPARE(table->columnCount(), 6);
   const oracle::StackLetters builtIn = oracle::builtInPuzzle().stacks;
-  for (int column = 0; column < 4; ++column) {
-    for (int row = 0; row < 6; ++row) {
-      QCOMPARE(table->cellAt(row, column)->text(QAccessible::Name), QString(QChar::fromLatin1(builtIn[column][row])));
+  for (int stack = 0; stack < 4; ++stack) {
+    for (int height = 0; height < 6; ++height) {
+      QCOMPARE(table->cellAt(stack, height)->text(QAccessible::Name), QString(QChar::fromLatin1(builtIn[stack][height])));
     }
   }
 }
