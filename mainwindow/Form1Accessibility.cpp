@@ -82,6 +82,7 @@ void TForm1::describeForAccessibility() {
     grid->setColumnDescriptions(stacks);
   }
   Solutiongrid->setColumnDescriptions({Solutiongrid->accessibleName()});
+  //: Screen readers' name of a row of the entry column: position %1 of 6, from the top.
   Solutiongrid->setRowDescriptions(Numbered(tr("Row %1"), Solutiongrid->rowCount()));
   Solutiongrid->setAccessibleDescription(Solutiongrid->toolTip());
 

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Row %1</source>
-        <extracomment>Screen readers&apos; name of a row of the stacks: position %1 of 6, from the top.</extracomment>
+        <extracomment>Screen readers&apos; name of a row of the entry column: position %1 of 6, from the top.</extracomment>
         <translation>Fila %1</translation>
     </message>
     <message>
@@ -53,11 +53,6 @@
         <source>Reversed order pairs</source>
         <extracomment>Label left of a row of numbers: how many adjacent pairs of letters stand next to each other in the reversed order in the hidden stack; also a row&apos;s name for screen readers. One line of 118 px in Arial 13 px (about 20 letters).</extracomment>
         <translation>Pares invertidos</translation>
-    </message>
-    <message>
-        <source>Correct order pairs %1, reversed order pairs %2</source>
-        <extracomment>What screen readers read on every entry cell: the player&apos;s tallies, %1 the four counts of pairs in the same order, %2 those in the reversed order (&quot;0 0 0 0&quot;).</extracomment>
-        <translation>Pares en orden %1, pares invertidos %2</translation>
     </message>
     <message>
         <source>Solutions: none</source>
@@ -193,6 +188,54 @@ El botón «Crear» crea nuevos acertijos aleatorios con solución única.</tran
         <source>Solution #%1=%2</source>
         <extracomment>Line of the Solve listing, one per solution: %1 is its number, %2 its six letters (BDAFEC). Box of 337 px, Arial 11 px.</extracomment>
         <translation>Solución n.º %1=%2</translation>
+    </message>
+    <message>
+        <source>1st from the top</source>
+        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack.</extracomment>
+        <translation>1.ª desde arriba</translation>
+    </message>
+    <message>
+        <source>2nd from the top</source>
+        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack.</extracomment>
+        <translation>2.ª desde arriba</translation>
+    </message>
+    <message>
+        <source>3rd from the top</source>
+        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack.</extracomment>
+        <translation>3.ª desde arriba</translation>
+    </message>
+    <message>
+        <source>4th from the top</source>
+        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack.</extracomment>
+        <translation>4.ª desde arriba</translation>
+    </message>
+    <message>
+        <source>5th from the top</source>
+        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack.</extracomment>
+        <translation>5.ª desde arriba</translation>
+    </message>
+    <message>
+        <source>6th from the top</source>
+        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack.</extracomment>
+        <translation>6.ª desde arriba</translation>
+    </message>
+    <message>
+        <source>stack %1, %2</source>
+        <extracomment>Spoken by the screen reader after a letter or number of the puzzle&apos;s grids: its stack (1 to 4) and, as %2, its height or which count it is.</extracomment>
+        <translation>pila %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>row %1 of %2, %n of %3 match</source>
+        <extracomment>Spoken by the screen reader on the entry column&apos;s current cell after every key: the cell&apos;s row, the rows in the column, how many of the puzzle&apos;s counts (%3 of them) the guess meets. It must be heard within 3 seconds: keep it as short.</extracomment>
+        <translation>
+            <numerusform>fila %1 de %2, %n de %3 coincide</numerusform>
+            <numerusform>fila %1 de %2, %n de %3 coinciden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>row %1 of %2</source>
+        <extracomment>Spoken by the screen reader on an entry cell before the guess was first checked: the cell&apos;s row and the rows in the column.</extracomment>
+        <translation>fila %1 de %2</translation>
     </message>
 </context>
 </TS>

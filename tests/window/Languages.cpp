@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 #include "Translations.h"
 
@@ -38,6 +39,13 @@ QString ElementText(QXmlStreamReader& xml) {
   return text;
 }
 
+// The numerus forms of a <translation numerus="yes">.
+QStringList NumerusForms(QXmlStreamReader& xml) {
+  QStringList forms;
+  while (xml.readNextStartElement()) forms.append(ElementText(xml));
+  return forms;
+}
+
 }  // namespace
 
 TsCatalogue::TsCatalogue(const QString& language) {
@@ -45,23 +53,32 @@ TsCatalogue::TsCatalogue(const QString& language) {
   if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(file.fileName()));
   QXmlStreamReader xml(&file);
   QString source;
+  bool numerus = false;
   while (!xml.atEnd()) {
     xml.readNext();
     if (!xml.isStartElement()) continue;
+    if (xml.name() == QLatin1String("message")) numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
     if (xml.name() == QLatin1String("source")) source = ElementText(xml);
     if (xml.name() != QLatin1String("translation")) continue;
-    const QString translation = ElementText(xml);
-    exact_.insert(source, translation);
-    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    const QStringList translations = numerus ? NumerusForms(xml) : QStringList{ElementText(xml)};
+    for (const QString& translation : translations) exact_.insert(source, translation);
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9n]"));
     if (!source.contains(placeholder)) continue;
+    QStringList placeholders;
+    for (const QRegularExpressionMatch& found : placeholder.globalMatch(source)) placeholders.append(found.captured());
     QStringList pieces = source.split(placeholder);
     for (QString& piece : pieces) piece = QRegularExpression::escape(piece);
     const QString pattern = pieces.join(QStringLiteral("(.*)"));
     patterns_.push_back({QRegularExpression(QRegularExpression::anchoredPattern(pattern),
                                             QRegularExpression::DotMatchesEverythingOption),
-                         translation});
+                         placeholders, translations});
   }
   if (xml.hasError()) qFatal("%s: %s", qPrintable(file.fileName()), qPrintable(xml.errorString()));
+  // A source that is a longer pattern is the more telling one: "row %1 of %2"
+  // would take "row 1 of 6, 5 of 8 match" too.
+  std::stable_sort(patterns_.begin(), patterns_.end(), [](const Pattern& a, const Pattern& b) {
+    return a.source.pattern().size() > b.source.pattern().size();
+  });
 }
 
 QStringList TsCatalogue::translate(const QString& english) const {
@@ -70,10 +87,12 @@ QStringList TsCatalogue::translate(const QString& english) const {
   for (const Pattern& pattern : patterns_) {
     const QRegularExpressionMatch match = pattern.source.match(english);
     if (!match.hasMatch()) continue;
-    QString translation = pattern.translation;
-    for (int i = 1; i <= match.lastCapturedIndex(); ++i)
-      translation.replace(QStringLiteral("%%1").arg(i), translateArgument(match.captured(i)));
-    return {translation};
+    QStringList translations = pattern.translations;
+    for (QString& translation : translations) {
+      for (int i = 1; i <= match.lastCapturedIndex(); ++i)
+        translation.replace(pattern.placeholders[i - 1], translateArgument(match.captured(i)));
+    }
+    return translations;
   }
   return {};
 }

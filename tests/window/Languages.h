@@ -41,16 +41,19 @@ public:
   int size() const { return static_cast<int>(exact_.size()); }
   // The translations of an English text as the window shows it: a source
   // text itself (one translation for each of its uses the code tells apart),
-  // or one whose %1, %2... stand filled in, where an argument that is itself
+  // or one whose %1, %2... (and %n, in any numerus form) stand filled in, where an argument that is itself
   // a source text is translated too. Empty when the text is none of these.
   QStringList translate(const QString& english) const;
 
 private:
   QString translateArgument(const QString& argument) const;
 
+  // A source text with placeholders: the placeholders in their order in the
+  // source, and the translation, or each numerus form of it.
   struct Pattern {
     QRegularExpression source;
-    QString translation;
+    QStringList placeholders;
+    QStringList translations;
   };
   QMultiHash<QString, QString> exact_;
   std::vector<Pattern> patterns_;
