@@ -164,10 +164,9 @@ unique solutions.
 Die Zahlen unter den Stapeln sagen Ihnen zweierlei:
     (a) wie viele Paare benachbarter Klötzchen der Spalte
          auch im gesuchten Stapel in derselben Reihenfolge
-         nebeneinander liegen;
-    (b) wie viele Paare benachbarter Klötzchen dort zwar
-         nebeneinander liegen, aber in umgekehrter
-         Reihenfolge.
+         direkt übereinander liegen;
+    (b) wie viele solcher Paare dort zwar übereinander
+         liegen, aber in umgekehrter Reihenfolge.
 
 Wenn Sie das Rätsel selbst lösen möchten, geben Sie die Buchstaben A bis F in die Lösungsspalte ein. Die aktuellen Zahlen der „Paare vorwärts“ und „Paare rückwärts“ erscheinen dann im Feld „Auswertung Ihres Versuchs“.
 
