@@ -2,10 +2,14 @@
 # the tree. Every script gets the variables set in CMakeLists.txt.
 
 # Makes WORK_DIR afresh and installs the engine's component into a prefix
-# inside it, which PREFIX then names.
+# inside it, which PREFIX then names. A PREFIX given already names an engine
+# installed there (packaging/check gives the unpacked Debian package).
 function(install_engine)
   file(REMOVE_RECURSE "${WORK_DIR}")
   file(MAKE_DIRECTORY "${WORK_DIR}")
+  if(DEFINED PREFIX)
+    return()
+  endif()
   set(PREFIX "${WORK_DIR}/prefix" PARENT_SCOPE)
   run_checked(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${WORK_DIR}/prefix" --component libucombov2-dev)
 endfunction()

@@ -1,6 +1,7 @@
 # The engine's component installs exactly its headers, its static library, its
-# CMake package and its pkg-config file (nothing of the game), and none of
-# its text files points back into the source or the build tree.
+# CMake package, its pkg-config file, its guide and the example (nothing of the
+# game), and none of its text files points back into the source or the build
+# tree.
 include(${CMAKE_CURRENT_LIST_DIR}/ConsumerSteps.cmake)
 install_engine()
 
@@ -18,7 +19,10 @@ set(expected
   ${package}/UcomboV2ConfigVersion.cmake
   ${package}/UcomboV2Targets-${config}.cmake
   ${package}/UcomboV2Targets.cmake
-  ${LIBDIR}/pkgconfig/ucombov2.pc)
+  ${LIBDIR}/pkgconfig/ucombov2.pc
+  share/doc/libucombov2-dev/engine.md
+  share/doc/libucombov2-dev/examples/CMakeLists.txt
+  share/doc/libucombov2-dev/examples/combo_tour.cpp)
 list(SORT expected)
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
 list(SORT installed)
