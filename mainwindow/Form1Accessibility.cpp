@@ -30,17 +30,23 @@ QStringList Numbered(const QString& pattern, int count) {
 
 // A clue letter's height in its stack, row 0 at the top.
 constexpr std::array<const char*, 6> Heights{
-    //: Spoken by the screen reader after a clue letter and its stack: the letter's place in its stack.
+    //: Spoken by the screen reader after a clue letter and its stack: the letter's place in its stack. Write
+    //: the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.
     QT_TRANSLATE_NOOP("TForm1", "1st from the top"),
-    //: Spoken by the screen reader after a clue letter and its stack: the letter's place in its stack.
+    //: Spoken by the screen reader after a clue letter and its stack: the letter's place in its stack. Write
+    //: the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.
     QT_TRANSLATE_NOOP("TForm1", "2nd from the top"),
-    //: Spoken by the screen reader after a clue letter and its stack: the letter's place in its stack.
+    //: Spoken by the screen reader after a clue letter and its stack: the letter's place in its stack. Write
+    //: the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.
     QT_TRANSLATE_NOOP("TForm1", "3rd from the top"),
-    //: Spoken by the screen reader after a clue letter and its stack: the letter's place in its stack.
+    //: Spoken by the screen reader after a clue letter and its stack: the letter's place in its stack. Write
+    //: the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.
     QT_TRANSLATE_NOOP("TForm1", "4th from the top"),
-    //: Spoken by the screen reader after a clue letter and its stack: the letter's place in its stack.
+    //: Spoken by the screen reader after a clue letter and its stack: the letter's place in its stack. Write
+    //: the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.
     QT_TRANSLATE_NOOP("TForm1", "5th from the top"),
-    //: Spoken by the screen reader after a clue letter and its stack: the letter's place in its stack.
+    //: Spoken by the screen reader after a clue letter and its stack: the letter's place in its stack. Write
+    //: the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.
     QT_TRANSLATE_NOOP("TForm1", "6th from the top"),
 };
 

@@ -191,33 +191,33 @@ Die Schaltfläche „Erstellen“ erstellt neue, zufällige Rätsel mit genau ei
     </message>
     <message>
         <source>1st from the top</source>
-        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack.</extracomment>
-        <translation>1. von oben</translation>
+        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack. Write the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.</extracomment>
+        <translation>erste von oben</translation>
     </message>
     <message>
         <source>2nd from the top</source>
-        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack.</extracomment>
-        <translation>2. von oben</translation>
+        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack. Write the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.</extracomment>
+        <translation>zweite von oben</translation>
     </message>
     <message>
         <source>3rd from the top</source>
-        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack.</extracomment>
-        <translation>3. von oben</translation>
+        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack. Write the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.</extracomment>
+        <translation>dritte von oben</translation>
     </message>
     <message>
         <source>4th from the top</source>
-        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack.</extracomment>
-        <translation>4. von oben</translation>
+        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack. Write the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.</extracomment>
+        <translation>vierte von oben</translation>
     </message>
     <message>
         <source>5th from the top</source>
-        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack.</extracomment>
-        <translation>5. von oben</translation>
+        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack. Write the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.</extracomment>
+        <translation>fünfte von oben</translation>
     </message>
     <message>
         <source>6th from the top</source>
-        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack.</extracomment>
-        <translation>6. von oben</translation>
+        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack. Write the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.</extracomment>
+        <translation>sechste von oben</translation>
     </message>
     <message>
         <source>stack %1, %2</source>

@@ -191,33 +191,33 @@ El botón «Crear» crea nuevos acertijos aleatorios con solución única.</tran
     </message>
     <message>
         <source>1st from the top</source>
-        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack.</extracomment>
-        <translation>1.ª desde arriba</translation>
+        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack. Write the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.</extracomment>
+        <translation>primera desde arriba</translation>
     </message>
     <message>
         <source>2nd from the top</source>
-        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack.</extracomment>
-        <translation>2.ª desde arriba</translation>
+        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack. Write the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.</extracomment>
+        <translation>segunda desde arriba</translation>
     </message>
     <message>
         <source>3rd from the top</source>
-        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack.</extracomment>
-        <translation>3.ª desde arriba</translation>
+        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack. Write the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.</extracomment>
+        <translation>tercera desde arriba</translation>
     </message>
     <message>
         <source>4th from the top</source>
-        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack.</extracomment>
-        <translation>4.ª desde arriba</translation>
+        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack. Write the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.</extracomment>
+        <translation>cuarta desde arriba</translation>
     </message>
     <message>
         <source>5th from the top</source>
-        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack.</extracomment>
-        <translation>5.ª desde arriba</translation>
+        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack. Write the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.</extracomment>
+        <translation>quinta desde arriba</translation>
     </message>
     <message>
         <source>6th from the top</source>
-        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack.</extracomment>
-        <translation>6.ª desde arriba</translation>
+        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack. Write the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.</extracomment>
+        <translation>sexta desde arriba</translation>
     </message>
     <message>
         <source>stack %1, %2</source>

@@ -191,33 +191,33 @@ Le bouton «&#xa0;Créer&#xa0;» crée de nouveaux casse-têtes aléatoires à s
     </message>
     <message>
         <source>1st from the top</source>
-        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack.</extracomment>
-        <translation>1re depuis le haut</translation>
+        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack. Write the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.</extracomment>
+        <translation>première depuis le haut</translation>
     </message>
     <message>
         <source>2nd from the top</source>
-        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack.</extracomment>
-        <translation>2e depuis le haut</translation>
+        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack. Write the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.</extracomment>
+        <translation>deuxième depuis le haut</translation>
     </message>
     <message>
         <source>3rd from the top</source>
-        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack.</extracomment>
-        <translation>3e depuis le haut</translation>
+        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack. Write the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.</extracomment>
+        <translation>troisième depuis le haut</translation>
     </message>
     <message>
         <source>4th from the top</source>
-        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack.</extracomment>
-        <translation>4e depuis le haut</translation>
+        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack. Write the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.</extracomment>
+        <translation>quatrième depuis le haut</translation>
     </message>
     <message>
         <source>5th from the top</source>
-        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack.</extracomment>
-        <translation>5e depuis le haut</translation>
+        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack. Write the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.</extracomment>
+        <translation>cinquième depuis le haut</translation>
     </message>
     <message>
         <source>6th from the top</source>
-        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack.</extracomment>
-        <translation>6e depuis le haut</translation>
+        <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack. Write the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.</extracomment>
+        <translation>sixième depuis le haut</translation>
     </message>
     <message>
         <source>stack %1, %2</source>
