@@ -8,42 +8,9 @@
 
 namespace {
 
-// Positions 1..r and the sentinel slot r + 1 must lie in the 102 slots.
-constexpr std::int32_t kMaxPositions = 100;
-// Kinds with values as indices into Used keep n within the arrays too.
-constexpr std::int32_t kMaxIndexedValues = 100;
 // Returned by the counting functions for counts of 2^63 or more; a rank is
 // never below it, so such configurations refuse every rank.
-constexpr std::int64_t kOutOfRange = -1;
-
-enum class Family : std::uint8_t { LexCombo, LexPerm, ColexCombo, RepPerm, RepCombo, None };
-
-struct KindTraits {
-  Family family;
-  bool descending;
-};
-
-constexpr KindTraits kKindTraits[12] = {
-    {Family::LexCombo, false},   {Family::LexPerm, false},   {Family::LexCombo, true},
-    {Family::LexPerm, true},     {Family::ColexCombo, false}, {Family::ColexCombo, true},
-    {Family::RepPerm, false},    {Family::RepPerm, false},   {Family::RepPerm, true},
-    {Family::RepCombo, false},   {Family::RepCombo, false},  {Family::RepCombo, true},
-};
-
-constexpr KindTraits traitsOf(TComboKind kind) {
-  return kind < 12 ? kKindTraits[kind] : KindTraits{Family::None, false};
-}
-
-constexpr bool allowsRepetition(TComboKind kind) {
-  const Family family = traitsOf(kind).family;
-  return family == Family::RepPerm || family == Family::RepCombo;
-}
-
-// The plain combination kinds never index Used by value, so their n is free.
-constexpr bool indexesByValue(TComboKind kind) {
-  const Family family = traitsOf(kind).family;
-  return family != Family::LexCombo && family != Family::ColexCombo;
-}
+constexpr std::int64_t kOutOfRange = TComboSet::CountOutOfRange;
 
 // n to the power r rounded to the nearest integer, halves up, as the
 // counting functions define it for every n and r; kOutOfRange from 2^63 on.
@@ -59,7 +26,7 @@ std::int64_t powerCount(std::int64_t n, std::int32_t r) {
   return power;
 }
 
-constexpr std::int64_t kFactorials[21] = {
+constexpr std::int64_t kFactorials[TComboSet::MaxFactorialArgument + 1] = {
     1,
     1,
     2,
@@ -82,6 +49,79 @@ constexpr std::int64_t kFactorials[21] = {
     121645100408832000,
     2432902008176640000,
 };
+
+}  // namespace
+
+// What a kind is and which rules it takes. Kinds 7 and 10 repeat 6 and 9.
+enum class Family : std::uint8_t { LexCombo, LexPerm, ColexCombo, RepPerm, RepCombo, None };
+
+struct TKindRow {
+  using TStep = TComboSet::TStep;
+  using TSeek = TComboSet::TSeek;
+
+  Family family;
+  bool descending;
+  TStep step;        // on an arrangement
+  TStep fullStep;    // on a permutation of all n values, r = n >= kFullPermutationMinimum
+  TSeek inlineSeek;  // where n (or n + r - 1) lies inside the Pascal table
+  bool (TComboSet::*seek)(std::int64_t rank);
+  std::int64_t (*count)(std::int32_t r, std::int32_t n);
+
+  // The rows of the twelve kinds in the order of their values, then the row
+  // of every kind byte above them.
+  static const TKindRow kRows[TComboSet::KindCount + 1];
+  static const TKindRow& Of(TComboKind kind) { return kRows[kind < TComboSet::KindCount ? kind : TComboSet::KindCount]; }
+};
+
+namespace {
+
+// The full-permutation rule steps the last three positions and reads the one
+// before them, so it needs four positions.
+constexpr std::int32_t kFullPermutationMinimum = 4;
+
+std::int64_t heldPower(std::int32_t r, std::int32_t n) { return powerCount(n, r); }
+std::int64_t noArrangements(std::int32_t, std::int32_t) { return 0; }
+
+}  // namespace
+
+const TKindRow TKindRow::kRows[] = {
+    {Family::LexCombo, false, TStep::LexCombo, TStep::LexCombo, TSeek::LexCombo, &TComboSet::SeekLexCombo,
+     TComboSet::Binomial},
+    {Family::LexPerm, false, TStep::LexPerm, TStep::FullLexPerm, TSeek::LexPerm, &TComboSet::SeekLexPerm,
+     TComboSet::PermCount},
+    {Family::LexCombo, true, TStep::LexComboDesc, TStep::LexComboDesc, TSeek::LexComboDesc, &TComboSet::SeekLexCombo,
+     TComboSet::Binomial},
+    {Family::LexPerm, true, TStep::LexPermDesc, TStep::FullLexPermDesc, TSeek::LexPermDesc, &TComboSet::SeekLexPerm,
+     TComboSet::PermCount},
+    {Family::ColexCombo, false, TStep::ColexCombo, TStep::ColexCombo, TSeek::ColexCombo, &TComboSet::SeekColexCombo,
+     TComboSet::Binomial},
+    {Family::ColexCombo, true, TStep::ColexComboDesc, TStep::ColexComboDesc, TSeek::ColexComboDesc,
+     &TComboSet::SeekColexCombo, TComboSet::Binomial},
+    {Family::RepPerm, false, TStep::RepPerm, TStep::RepPerm, TSeek::OutOfLine, &TComboSet::SeekRepPerm, heldPower},
+    {Family::RepPerm, false, TStep::RepPerm, TStep::RepPerm, TSeek::OutOfLine, &TComboSet::SeekRepPerm, heldPower},
+    {Family::RepPerm, true, TStep::RepPermDesc, TStep::RepPermDesc, TSeek::OutOfLine, &TComboSet::SeekRepPerm,
+     heldPower},
+    {Family::RepCombo, false, TStep::RepCombo, TStep::RepCombo, TSeek::OutOfLine, &TComboSet::SeekRepCombo,
+     TComboSet::RepComboCount},
+    {Family::RepCombo, false, TStep::RepCombo, TStep::RepCombo, TSeek::OutOfLine, &TComboSet::SeekRepCombo,
+     TComboSet::RepComboCount},
+    {Family::RepCombo, true, TStep::RepComboDesc, TStep::RepComboDesc, TSeek::OutOfLine, &TComboSet::SeekRepCombo,
+     TComboSet::RepComboCount},
+    {Family::None, false, TStep::Stopped, TStep::Stopped, TSeek::OutOfLine, nullptr, noArrangements},
+};
+
+namespace {
+
+bool allowsRepetition(TComboKind kind) {
+  const Family family = TKindRow::Of(kind).family;
+  return family == Family::RepPerm || family == Family::RepCombo;
+}
+
+// The plain combination kinds never index Used by value, so their n is free.
+bool indexesByValue(TComboKind kind) {
+  const Family family = TKindRow::Of(kind).family;
+  return family != Family::LexCombo && family != Family::ColexCombo;
+}
 
 }  // namespace
 
@@ -132,13 +172,13 @@ std::int64_t TComboSet::BinomialOrZero(std::int32_t r, std::int32_t n) {
 }
 
 std::int64_t TComboSet::Factorial(std::int32_t r) {
-  if (r < 2 || r > 20) return 1;
+  if (r < 2 || r > TComboSet::MaxFactorialArgument) return 1;
   return kFactorials[r];
 }
 
 std::int64_t TComboSet::PermCount(std::int32_t r, std::int32_t n) {
-  // The table ends at 20!; more than 20 distinct positions exceed 2^63.
-  if (r > 20) return kOutOfRange;
+  // The table ends at 20!; more distinct positions count 2^63 or more.
+  if (r > TComboSet::MaxFactorialArgument) return kOutOfRange;
   const std::int64_t combinations = Binomial(r, n);
   if (combinations == kOutOfRange) return kOutOfRange;
   std::int64_t count = 0;
@@ -159,55 +199,39 @@ std::int64_t TComboSet::RepPermCount(std::int32_t r, std::int32_t n) {
 }
 
 std::int64_t TComboSet::CountFor(std::int32_t r, std::int32_t n, TComboKind kind) {
-  switch (traitsOf(kind).family) {
-    case Family::LexCombo:
-    case Family::ColexCombo:
-      return Binomial(r, n);
-    case Family::LexPerm:
-      return PermCount(r, n);
-    case Family::RepPerm:
-      return powerCount(n, r);
-    case Family::RepCombo:
-      return RepComboCount(r, n);
-    case Family::None:
-      break;
-  }
-  return 0;
+  return TKindRow::Of(kind).count(r, n);
 }
 
 bool TComboSet::ConfigIsValid(std::int32_t r, std::int32_t n, TComboKind kind) {
   return r >= 1 && n >= 1 && (r <= n || allowsRepetition(kind));
 }
 
+// ConfigIsValid means r <= n in the kinds without repetition, where the
+// count is then the binomial that BinomialOrZero would give.
 bool TComboSet::RankIsValid(std::int32_t r, std::int32_t n, std::int64_t rank, TComboKind kind) {
-  if (rank < 1) return false;
-  if (!ConfigIsValid(r, n, kind)) return false;
-  const Family family = traitsOf(kind).family;
-  if (family == Family::None) return false;
-  const bool combination = family == Family::LexCombo || family == Family::ColexCombo;
-  const std::int64_t count = combination ? BinomialOrZero(r, n) : CountFor(r, n, kind);
-  return rank <= count;
+  if (rank < 1 || !ConfigIsValid(r, n, kind)) return false;
+  return rank <= CountFor(r, n, kind);
 }
 
 // ---- Configuration ----------------------------------------------------------
 
 void TComboSet::Configure(std::uint16_t r, std::uint16_t n, TComboKind kind) {
   N = n;
-  if (N > kMaxIndexedValues && indexesByValue(kind)) N = kMaxIndexedValues;
+  if (N > TComboSet::MaxIndexedValues && indexesByValue(kind)) N = TComboSet::MaxIndexedValues;
   R = r;
   if (!allowsRepetition(kind) && R > N) R = N;
   Kind = kind;
   ClearArrays();
   ArrangementStep = TStep::Stopped;
   InlineSeek = TSeek::OutOfLine;
-  if (R > kMaxPositions) {
+  if (R > TComboSet::MaxPositions) {
     Total = 0;
     Stop();
     return;
   }
   SetBeforeFirst();
   Total = CountFor(R, N, Kind);
-  if (!ConfigIsValid(R, N, Kind) || traitsOf(Kind).family == Family::None) {
+  if (!ConfigIsValid(R, N, Kind) || TKindRow::Of(Kind).family == Family::None) {
     Stop();
     return;
   }
@@ -219,35 +243,15 @@ void TComboSet::Configure(std::uint16_t r, std::uint16_t n, TComboKind kind) {
 }
 
 TComboSet::TStep TComboSet::ArrangementStepOfConfiguration() const {
-  const bool allValuesPlaced = R == N && R >= 4;
-  switch (Kind) {
-    case ckLexCombos: return TStep::LexCombo;
-    case ckLexPerms: return allValuesPlaced ? TStep::FullLexPerm : TStep::LexPerm;
-    case ckLexCombosDesc: return TStep::LexComboDesc;
-    case ckLexPermsDesc: return allValuesPlaced ? TStep::FullLexPermDesc : TStep::LexPermDesc;
-    case ckColexCombos: return TStep::ColexCombo;
-    case ckColexCombosDesc: return TStep::ColexComboDesc;
-    case ckRepPerms:
-    case ckRepPerms2: return TStep::RepPerm;
-    case ckRepPermsDesc: return TStep::RepPermDesc;
-    case ckRepCombos:
-    case ckRepCombos2: return TStep::RepCombo;
-    case ckRepCombosDesc: return TStep::RepComboDesc;
-    default: return TStep::Stopped;
-  }
+  const TKindRow& row = TKindRow::Of(Kind);
+  return R == N && R >= kFullPermutationMinimum ? row.fullStep : row.step;
 }
 
+// The inline selections of the combination kinds read the Pascal table.
 TComboSet::TSeek TComboSet::InlineSeekOfConfiguration() const {
-  const bool combinationsInTable = N < exact_binomials::kRows;
-  switch (Kind) {
-    case ckLexCombos: return combinationsInTable ? TSeek::LexCombo : TSeek::OutOfLine;
-    case ckLexCombosDesc: return combinationsInTable ? TSeek::LexComboDesc : TSeek::OutOfLine;
-    case ckColexCombos: return combinationsInTable ? TSeek::ColexCombo : TSeek::OutOfLine;
-    case ckColexCombosDesc: return combinationsInTable ? TSeek::ColexComboDesc : TSeek::OutOfLine;
-    case ckLexPerms: return TSeek::LexPerm;
-    case ckLexPermsDesc: return TSeek::LexPermDesc;
-    default: return TSeek::OutOfLine;
-  }
+  const TKindRow& row = TKindRow::Of(Kind);
+  const bool combination = row.family == Family::LexCombo || row.family == Family::ColexCombo;
+  return combination && N >= exact_binomials::kRows ? TSeek::OutOfLine : row.inlineSeek;
 }
 
 void TComboSet::ClearArrays() {
@@ -394,7 +398,7 @@ inline bool TComboSet::SeekLexCombo(std::int64_t rank) {
     return false;
   }
   Selected[0] = 0;
-  selectLexCombo(Selected, R, N, Total, AscendingRank(rank, traitsOf(Kind).descending));
+  selectLexCombo(Selected, R, N, Total, AscendingRank(rank, TKindRow::Of(Kind).descending));
   return true;
 }
 
@@ -404,7 +408,7 @@ inline bool TComboSet::SeekColexCombo(std::int64_t rank) {
     return false;
   }
   Selected[0] = 0;
-  selectColexCombo(Selected, R, N, Total, AscendingRank(rank, traitsOf(Kind).descending) - 1);
+  selectColexCombo(Selected, R, N, Total, AscendingRank(rank, TKindRow::Of(Kind).descending) - 1);
   return true;
 }
 
@@ -418,7 +422,7 @@ inline bool TComboSet::SeekRepCombo(std::int64_t rank) {
   }
   const std::int32_t r = R;
   const std::int32_t spreadN = N + r - 1;
-  const std::int64_t ascending = AscendingRank(rank, traitsOf(Kind).descending);
+  const std::int64_t ascending = AscendingRank(rank, TKindRow::Of(Kind).descending);
   if (spreadN < exact_binomials::kRows) {
     SelectLexCombo(Selected, r, spreadN, ascending, TableBinomialOrZero);
   } else {
@@ -429,12 +433,9 @@ inline bool TComboSet::SeekRepCombo(std::int64_t rank) {
   return true;
 }
 
-// The permutation kinds select their accepted ranks inline, in the header.
-inline bool TComboSet::SeekLexPerm(std::int64_t rank) {
-  if (!RankAccepted(rank)) return false;
-  SelectLexPerm(AscendingRank(rank, traitsOf(Kind).descending) - 1);
-  return true;
-}
+// ckLexPerms and ckLexPermsDesc select every accepted rank inline, so a rank
+// comes here only to be refused, which changes nothing.
+inline bool TComboSet::SeekLexPerm(std::int64_t) { return false; }
 
 // The digits of the 0-based rank in base n, from the right. Used and the
 // slots outside positions 1..r hold 0 in these kinds already.
@@ -442,7 +443,7 @@ inline bool TComboSet::SeekRepPerm(std::int64_t rank) {
   if (!RankAccepted(rank)) return false;
   const std::int32_t r = R;
   const std::int32_t n = N;
-  std::int64_t t = AscendingRank(rank, traitsOf(Kind).descending) - 1;
+  std::int64_t t = AscendingRank(rank, TKindRow::Of(Kind).descending) - 1;
   for (std::int32_t i = r; i >= 2; --i) {
     Selected[i] = static_cast<std::int32_t>(t % n + 1);
     t /= n;
@@ -452,18 +453,12 @@ inline bool TComboSet::SeekRepPerm(std::int64_t rank) {
 }
 
 // A refused rank either leaves the set as it was (its step still holds) or
-// clears Selected, which stops the walk.
+// clears Selected, which stops the walk. An R above MaxPositions has no
+// positions in the arrays to clear, so it returns before any selection.
 bool TComboSet::SeekRankOutOfLine(std::int64_t rank) {
-  if (R > kMaxPositions) return false;
-  bool accepted = false;
-  switch (traitsOf(Kind).family) {
-    case Family::LexCombo: accepted = SeekLexCombo(rank); break;
-    case Family::LexPerm: accepted = SeekLexPerm(rank); break;
-    case Family::ColexCombo: accepted = SeekColexCombo(rank); break;
-    case Family::RepPerm: accepted = SeekRepPerm(rank); break;
-    case Family::RepCombo: accepted = SeekRepCombo(rank); break;
-    case Family::None: break;
-  }
-  if (accepted) Step = EntryStep();
-  return accepted;
+  if (R > MaxPositions) return false;
+  const TKindRow& row = TKindRow::Of(Kind);
+  if (row.seek == nullptr || !(this->*row.seek)(rank)) return false;
+  Step = EntryStep();
+  return true;
 }

@@ -381,21 +381,21 @@ Arrangement selectedOf(const TComboSet& set) {
 
 bool sameState(const TComboSet& a, const TComboSet& b) {
   return a.N == b.N && a.R == b.R && a.Total == b.Total && a.Kind == b.Kind &&
-         std::equal(a.Used, a.Used + 102, b.Used) && std::equal(a.Selected, a.Selected + 102, b.Selected);
+         std::equal(a.Used, a.Used + TComboSet::SlotCount, b.Used) && std::equal(a.Selected, a.Selected + TComboSet::SlotCount, b.Selected);
 }
 
-bool allZero(const std::int32_t (&slots)[102]) {
-  return std::all_of(slots, slots + 102, [](std::int32_t slot) { return slot == 0; });
+bool allZero(const std::int32_t (&slots)[TComboSet::SlotCount]) {
+  return std::all_of(slots, slots + TComboSet::SlotCount, [](std::int32_t slot) { return slot == 0; });
 }
 
 bool flagsMatchSelection(const TComboSet& set) {
-  std::int32_t expected[102] = {};
+  std::int32_t expected[TComboSet::SlotCount] = {};
   for (int i = 1; i <= set.R; ++i) {
     const std::int32_t v = set.Selected[i];
-    if (v < 0 || v > 101) return false;
+    if (v < 0 || v >= TComboSet::SlotCount) return false;
     expected[v] = 1;
   }
-  return std::equal(expected, expected + 102, set.Used);
+  return std::equal(expected, expected + TComboSet::SlotCount, set.Used);
 }
 
 }  // namespace oracle

@@ -47,7 +47,7 @@ struct KindInfo {
 
 // The twelve kinds, in the order of their values. The second plain
 // repetition kinds behave exactly like the first.
-inline constexpr std::array<KindInfo, 12> Kinds{{
+inline constexpr std::array<KindInfo, TComboSet::KindCount> Kinds{{
     {ckLexCombos, "ckLexCombos", Family::Combinations, Order::Lex, Direction::Ascending},
     {ckLexPerms, "ckLexPerms", Family::Permutations, Order::Lex, Direction::Ascending},
     {ckLexCombosDesc, "ckLexCombosDesc", Family::Combinations, Order::Lex, Direction::Descending},
@@ -130,7 +130,7 @@ Arrangement selectedOf(const TComboSet& set);
 
 // Whether two sets hold the same public state, members and arrays alike.
 bool sameState(const TComboSet& a, const TComboSet& b);
-bool allZero(const std::int32_t (&slots)[102]);
+bool allZero(const std::int32_t (&slots)[TComboSet::SlotCount]);
 // Whether Used holds 1 exactly at the values of Selected[1..R].
 bool flagsMatchSelection(const TComboSet& set);
 

@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr int Slots = 102;
-constexpr int MaxIndexedValue = 100;  // the clamp of n in every kind but the plain combinations
-constexpr int MaxPositions = 100;     // positions 1..r and the slot r + 1 lie in the arrays
-constexpr std::int64_t CountOutOfRange = -1;  // the engine's Total for counts of 2^63 or more
+constexpr int Slots = TComboSet::SlotCount;
+constexpr int MaxIndexedValue = TComboSet::MaxIndexedValues;
+constexpr int MaxPositions = TComboSet::MaxPositions;
+constexpr std::int64_t CountOutOfRange = TComboSet::CountOutOfRange;
 
 bool SameSlots(const std::int32_t* a, const std::int32_t* b) { return std::memcmp(a, b, Slots * sizeof *a) == 0; }
 

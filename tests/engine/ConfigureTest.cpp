@@ -113,12 +113,12 @@ TEST_P(BeforeFirstStates, ThreeOfFive) {
   const BeforeFirstRow& row = GetParam();
   TComboSet set;
   set.Configure(3, 5, static_cast<TComboKind>(row.kind));
-  std::int32_t selected[102] = {};
+  std::int32_t selected[TComboSet::SlotCount] = {};
   for (std::size_t i = 0; i < row.selected.size(); ++i) selected[i] = row.selected[i];
-  std::int32_t used[102] = {};
+  std::int32_t used[TComboSet::SlotCount] = {};
   for (int v : row.taken) used[v] = 1;
-  EXPECT_TRUE(std::equal(selected, selected + 102, set.Selected));
-  EXPECT_TRUE(std::equal(used, used + 102, set.Used));
+  EXPECT_TRUE(std::equal(selected, selected + TComboSet::SlotCount, set.Selected));
+  EXPECT_TRUE(std::equal(used, used + TComboSet::SlotCount, set.Used));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BeforeFirstStates,
@@ -166,7 +166,7 @@ TEST_P(NoPositions, SlotZeroHoldsWhatTheKindWroteAndNothingSteps) {
   set.Configure(0, 5, static_cast<TComboKind>(row.kind));
   EXPECT_EQ(set.Selected[0], row.slotZero);
   EXPECT_EQ(set.Used[0], row.usedZero);
-  for (int slot = 1; slot < 102; ++slot) {
+  for (int slot = 1; slot < TComboSet::SlotCount; ++slot) {
     EXPECT_EQ(set.Selected[slot], 0) << slot;
     EXPECT_EQ(set.Used[slot], 0) << slot;
   }

@@ -79,9 +79,9 @@ TEST_P(EndOfWalk, LeavesTheLastArrangementAndTheFlagOfItsFirstValue) {
   while (set.NextArrangement()) {
   }
   EXPECT_EQ(selectedOf(set), row.last);
-  std::int32_t expected[102] = {};
+  std::int32_t expected[TComboSet::SlotCount] = {};
   if (oracle::usesTakenFlags(set.Kind)) expected[row.last.front()] = 1;
-  for (int v = 0; v < 102; ++v) EXPECT_EQ(set.Used[v], expected[v]) << "Used[" << v << "]";
+  for (int v = 0; v < TComboSet::SlotCount; ++v) EXPECT_EQ(set.Used[v], expected[v]) << "Used[" << v << "]";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EndOfWalk,

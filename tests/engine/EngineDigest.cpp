@@ -55,7 +55,7 @@ void AddConfiguration(Digest& digest, std::uint16_t r, std::uint16_t n, int kind
 }  // namespace
 
 int main() {
-  for (int kind = 0; kind <= 12; ++kind) {
+  for (int kind = 0; kind <= TComboSet::KindCount; ++kind) {
     for (std::uint16_t r : kSizes) {
       Digest digest;
       for (std::uint16_t n : kSizes) AddConfiguration(digest, r, n, kind);

@@ -130,7 +130,7 @@ TEST_P(UncountableSets, RefuseEveryRankButStillStep) {
     const TComboSet before = set;
     EXPECT_FALSE(set.SeekRank(rank)) << rank;
     EXPECT_FALSE(TComboSet::RankIsValid(set.R, set.N, rank, kind));
-    EXPECT_TRUE(std::equal(before.Used, before.Used + 102, set.Used));
+    EXPECT_TRUE(std::equal(before.Used, before.Used + TComboSet::SlotCount, set.Used));
   }
 }
 
@@ -161,7 +161,7 @@ TEST_P(KindsAboveEleven, CountNothingStepNowhereAndRefuseEveryRank) {
   const HighKindRow& row = GetParam();
   TComboSet set;
   set.Configure(static_cast<std::uint16_t>(row.r), static_cast<std::uint16_t>(row.n), static_cast<TComboKind>(row.kind));
-  const int storedN = std::min(row.n, 100);
+  const int storedN = std::min(row.n, TComboSet::MaxIndexedValues);
   const int storedR = std::min(row.r, storedN);
   EXPECT_EQ(set.N, storedN);
   EXPECT_EQ(set.R, storedR);
@@ -169,7 +169,7 @@ TEST_P(KindsAboveEleven, CountNothingStepNowhereAndRefuseEveryRank) {
   EXPECT_EQ(set.Total, 0);
   TComboSet kindZero;
   kindZero.Configure(static_cast<std::uint16_t>(row.r), static_cast<std::uint16_t>(storedN), ckLexCombos);
-  EXPECT_TRUE(std::equal(kindZero.Selected, kindZero.Selected + 102, set.Selected));
+  EXPECT_TRUE(std::equal(kindZero.Selected, kindZero.Selected + TComboSet::SlotCount, set.Selected));
   EXPECT_TRUE(oracle::allZero(set.Used));
   const TComboSet before = set;
   for (int call = 0; call < 3; ++call) EXPECT_FALSE(set.NextArrangement());

@@ -119,7 +119,7 @@ void expectRefusal(TComboSet& set, std::int64_t rank, std::uint8_t kind) {
   EXPECT_EQ(set.N, before.N);
   EXPECT_EQ(set.Total, before.Total);
   EXPECT_EQ(set.Kind, before.Kind);
-  EXPECT_TRUE(std::equal(before.Used, before.Used + 102, set.Used));
+  EXPECT_TRUE(std::equal(before.Used, before.Used + TComboSet::SlotCount, set.Used));
   if (oracle::clearsSelectedOnRefusal(kind)) {
     EXPECT_TRUE(oracle::allZero(set.Selected));
     for (int call = 0; call < 3; ++call) EXPECT_FALSE(set.NextArrangement());

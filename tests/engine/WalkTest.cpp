@@ -21,7 +21,7 @@ using oracle::selectedOf;
 void expectCleanArrangement(const TComboSet& set, bool afterSeek) {
   const bool repCombo = set.Kind >= ckRepCombos && set.Kind <= ckRepCombosDesc;
   EXPECT_EQ(set.Selected[0], afterSeek && repCombo ? 1 : 0);
-  for (int slot = set.R + 1; slot < 102; ++slot) ASSERT_EQ(set.Selected[slot], 0) << "slot " << slot;
+  for (int slot = set.R + 1; slot < TComboSet::SlotCount; ++slot) ASSERT_EQ(set.Selected[slot], 0) << "slot " << slot;
   if (oracle::usesTakenFlags(set.Kind)) {
     EXPECT_TRUE(oracle::flagsMatchSelection(set));
   } else {
@@ -77,7 +77,7 @@ TEST_P(KindWalk, YieldsExactlyTheBruteForceSequenceThenStaysEnded) {
     ASSERT_FALSE(set.NextArrangement());
     EXPECT_EQ(selectedOf(set), expected.back());
     // The end of the permutation kinds frees the flags of positions 2 to r.
-    for (int v = 0; v < 102; ++v) {
+    for (int v = 0; v < TComboSet::SlotCount; ++v) {
       const bool taken = oracle::usesTakenFlags(kind()) && v == expected.back().front();
       EXPECT_EQ(set.Used[v], taken ? 1 : 0) << "value " << v;
     }

@@ -14,6 +14,7 @@ set(package ${LIBDIR}/cmake/UcomboV2)
 set(expected
   ${INCLUDEDIR}/UcomboV2/ExactBinomials.h
   ${INCLUDEDIR}/UcomboV2/UcomboV2.h
+  ${INCLUDEDIR}/UcomboV2/UcomboV2Detail.h
   ${LIBDIR}/libUcomboV2.a
   ${package}/UcomboV2Config.cmake
   ${package}/UcomboV2ConfigVersion.cmake
@@ -30,7 +31,7 @@ if(NOT installed STREQUAL expected)
   message(FATAL_ERROR "Installed:\n  ${installed}\nexpected:\n  ${expected}")
 endif()
 
-foreach(header IN ITEMS UcomboV2.h ExactBinomials.h)
+foreach(header IN ITEMS UcomboV2.h UcomboV2Detail.h ExactBinomials.h)
   file(READ "${SOURCE_DIR}/UcomboV2/${header}" source_header)
   file(READ "${PREFIX}/${INCLUDEDIR}/UcomboV2/${header}" installed_header)
   if(NOT installed_header STREQUAL source_header)
