@@ -79,6 +79,8 @@ QString MonkeyEvent::describe() const {
         case ClipboardOffer::Text: return QStringLiteral("paste \"%1\"").arg(text);
         case ClipboardOffer::Nothing: return QStringLiteral("paste from a clipboard that nobody owns");
         case ClipboardOffer::ImageOnly: return QStringLiteral("paste from a clipboard holding an image only");
+        case ClipboardOffer::OwnerQuit: return QStringLiteral("paste from a clipboard whose owner quit");
+        case ClipboardOffer::Megabyte: return QStringLiteral("paste a megabyte of text");
       }
       break;
     case MonkeyAction::ClickCell: return QStringLiteral("click %1 (%2, %3)").arg(control).arg(column).arg(row);
@@ -186,13 +188,17 @@ MonkeyEvent MonkeyEvents::altKey() {
   return event;
 }
 
-// Text most of the time; a clipboard without text one time in four.
+// Text most of the time, a clipboard without text one time in three; a
+// megabyte seldom, since the memos keep what is pasted into them.
 MonkeyEvent MonkeyEvents::paste() {
-  constexpr std::array<ClipboardOffer, 4> Offers{ClipboardOffer::Text, ClipboardOffer::Text, ClipboardOffer::Nothing,
-                                                 ClipboardOffer::ImageOnly};
+  constexpr std::array<ClipboardOffer, 6> Offers{ClipboardOffer::Text,    ClipboardOffer::Text,
+                                                 ClipboardOffer::Text,    ClipboardOffer::Text,
+                                                 ClipboardOffer::Nothing, ClipboardOffer::ImageOnly};
   MonkeyEvent event;
   event.action = MonkeyAction::Paste;
   event.offer = Offers[below(int(Offers.size()))];
+  if (event.offer == ClipboardOffer::Nothing && below(4) == 0) event.offer = ClipboardOffer::OwnerQuit;
+  if (event.offer == ClipboardOffer::Text && below(256) == 0) event.offer = ClipboardOffer::Megabyte;
   if (event.offer == ClipboardOffer::Text) event.text = randomText();
   return event;
 }

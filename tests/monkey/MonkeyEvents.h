@@ -18,9 +18,11 @@ enum class MonkeyAction {
   TypeSolution,    // a click on the first entry cell, then a solution of the puzzle on show
 };
 
-// What the clipboard offers to a paste: text, nothing (nobody owns it), or an
-// image alone. Ctrl+V, typed as a control character, pastes what it offers too.
-enum class ClipboardOffer { Text, Nothing, ImageOnly };
+// What the clipboard offers to a paste: text, nothing (nobody owns it), an
+// image alone, text from another program that quit before the paste (nothing
+// again, on an X server; offscreen simply nothing), or a megabyte of text.
+// Ctrl+V, typed as a control character, pastes what it offers too.
+enum class ClipboardOffer { Text, Nothing, ImageOnly, OwnerQuit, Megabyte };
 
 struct MonkeyEvent {
   MonkeyAction action = MonkeyAction::TypeKey;

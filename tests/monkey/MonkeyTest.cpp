@@ -26,6 +26,7 @@
 #include <optional>
 
 #include "Memo.h"
+#include "ForeignClipboardOwner.h"
 #include "ModalBoxCloser.h"
 #include "MonkeyEvents.h"
 #include "OracleOnShow.h"
@@ -182,6 +183,15 @@ private:
     switch (event.offer) {
       case ClipboardOffer::Text: clipboard.setText(event.text); break;
       case ClipboardOffer::Nothing: clipboard.clear(); break;
+      case ClipboardOffer::OwnerQuit:
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || !OfferTextAndQuit(QStringLiteral("gone")))
+          clipboard.clear();
+        break;
+      case ClipboardOffer::Megabyte: {
+        static const QString megabyte = QStringLiteral("BDAFEC\n").repeated(1024 * 1024 / 7);
+        clipboard.setText(megabyte);
+        break;
+      }
       case ClipboardOffer::ImageOnly: {
         static const QByteArray png = [] {
           QByteArray bytes;

@@ -10,12 +10,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <memory>
 
+#include "ForeignClipboardOwner.h"
 #include "PlatformNoise.h"
 #include "WindowFixture.h"
 #include "Memo.h"
@@ -32,31 +31,6 @@ QString MegabyteOfText() {
   for (int i = 0; text.size() < 1024 * 1024; ++i) text += line.arg(i, 6, 10, QLatin1Char('0'));
   return text;
 }
-
-// Another program owning the clipboard: xclip, in the foreground, offering the
-// given data under the given type until it is stopped.
-class ForeignOwner {
-public:
-  ForeignOwner(const QByteArray& data, const QString& type) {
-    process_.setProgram(QStandardPaths::findExecutable(QStringLiteral("xclip")));
-    process_.setArguments({QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                           QStringLiteral("-target"), type, QStringLiteral("-in")});
-    process_.start();
-    process_.write(data);
-    process_.closeWriteChannel();
-  }
-  ~ForeignOwner() { quit(); }
-
-  bool started() { return process_.waitForStarted(); }
-  void quit() {
-    if (process_.state() == QProcess::NotRunning) return;
-    process_.kill();
-    process_.waitForFinished();
-  }
-
-private:
-  QProcess process_;
-};
 
 QString ClipboardFormats() { return QGuiApplication::clipboard()->mimeData()->formats().join(u' '); }
 
@@ -124,7 +98,7 @@ private slots:
 void PasteTest::initTestCase() {
   DropOffscreenPlatformNoise();
   QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "runs on an X server");
-  QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty(),
+  QVERIFY2(ForeignClipboardOwner::available(),
            "xclip offers the clipboard from another program (scripts/deps test installs it)");
   QVERIFY2(ClipboardFormats().isEmpty(), "nobody owns the clipboard of a fresh X server");
 }
@@ -170,29 +144,26 @@ void PasteTest::pasteLeavesTheGameRunning() {
   QFETCH(Clipboard, clipboard);
   QFETCH(QString, text);
 
-  std::unique_ptr<ForeignOwner> owner;
+  std::unique_ptr<ForeignClipboardOwner> owner;
   QTemporaryFile image;
   switch (clipboard) {
     case Clipboard::OwnedByNobody: break;
     case Clipboard::OwnerQuit:
-      owner = std::make_unique<ForeignOwner>(QByteArrayLiteral("offered, then gone"), QStringLiteral("UTF8_STRING"));
-      QVERIFY(owner->started());
-      QTRY_VERIFY(QGuiApplication::clipboard()->text() == QLatin1String("offered, then gone"));
-      owner->quit();
-      QTRY_COMPARE(ClipboardFormats(), QString());
+      QVERIFY(OfferTextAndQuit(QStringLiteral("offered, then gone")));
+      QCOMPARE(ClipboardFormats(), QString());
       break;
     case Clipboard::ImageOnly: {
       QVERIFY(image.open());
       QImage(8, 8, QImage::Format_RGB32).save(&image, "PNG");
       image.seek(0);
-      owner = std::make_unique<ForeignOwner>(image.readAll(), QStringLiteral("image/png"));
+      owner = std::make_unique<ForeignClipboardOwner>(image.readAll(), QStringLiteral("image/png"));
       QVERIFY(owner->started());
       QTRY_VERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
       QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasText());
       break;
     }
     case Clipboard::Text:
-      owner = std::make_unique<ForeignOwner>(text.toUtf8(), QStringLiteral("UTF8_STRING"));
+      owner = std::make_unique<ForeignClipboardOwner>(text.toUtf8(), QStringLiteral("UTF8_STRING"));
       QVERIFY(owner->started());
       QTRY_VERIFY(QGuiApplication::clipboard()->mimeData()->hasText());
       QCOMPARE(QGuiApplication::clipboard()->text(), text);
