@@ -225,6 +225,7 @@ bool StringGrid::editorKeyPress(QLineEdit& editor, QKeyEvent& event) {
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* event) {
+  pressing_ = true;
   currentAtPress_ = currentIndex();
   QTableWidget::mousePressEvent(event);
 }
@@ -235,14 +236,13 @@ void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
+  pressing_ = false;
   QTableWidget::mouseReleaseEvent(event);
   const QModelIndex clicked = indexAt(event->position().toPoint());
   const bool onCurrentCell = clicked.isValid() && clicked == currentAtPress_ && clicked == currentIndex();
   currentAtPress_ = QPersistentModelIndex();
-  if (editable_ && event->button() == Qt::LeftButton && onCurrentCell && !isEditorOpen()) {
-    edit(clicked);
-    announceCurrentCell();
-  }
+  if (editable_ && event->button() == Qt::LeftButton && onCurrentCell && !isEditorOpen()) edit(clicked);
+  announceCurrentCell();
 }
 
 // Qt announces the grid itself once focusInEvent has returned; the table drops
@@ -266,6 +266,7 @@ void StringGrid::followFocus(QWidget* old, QWidget* now) {
   const auto within = [this](const QWidget* widget) { return widget && (widget == this || isAncestorOf(widget)); };
   if (!within(old) || within(now)) return;
   focusArriving_ = false;
+  pressing_ = false;
   announcedFocus_ = QPersistentModelIndex();
   endFocusArrival();
 }
@@ -281,9 +282,10 @@ void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
 }
 
 void StringGrid::announceCurrentCell() {
+  if (pressing_) return;
   focusArriving_ = false;
   const QModelIndex current = currentIndex();
-  if (!current.isValid() || !hasCellFocus() || current == announcedFocus_) return;
+  if (!current.isValid() || !hasFocusForCells() || current == announcedFocus_) return;
   const bool arriving = !announcedFocus_.isValid();
   const QPersistentModelIndex left = arrivalCell_;
   announcedFocus_ = current;
@@ -328,9 +330,13 @@ void StringGrid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bott
   }
 }
 
-bool StringGrid::hasCellFocus() const {
+bool StringGrid::hasFocusForCells() const {
   const auto* open = qobject_cast<const StringGridEditor*>(editor());
   return hasFocus() || (open && open->standsForCell() && open->hasFocus());
+}
+
+bool StringGrid::cellHasFocus(int column, int row) const {
+  return !pressing_ && currentIndex() == model()->index(row, column) && hasFocusForCells();
 }
 
 bool StringGrid::hasFocusWithin() const {

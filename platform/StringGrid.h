@@ -124,9 +124,10 @@ public:
   // announces the grid itself as it takes the focus: the grid sends its own
   // events for these.
   bool isSilenced() const { return keyStage_ == KeyStage::ViewMoves || focusArriving_; }
-  // Whether assistive tools have the focus on the current cell: the grid has
-  // it, or an editor that stands for the cell (see StringGridEditor).
-  bool hasCellFocus() const;
+  // Whether assistive tools have the focus on the cell: it is the current cell
+  // and the grid has the focus, or an editor that stands for the cell has it
+  // (see StringGridEditor); while a mouse button is down, none has.
+  bool cellHasFocus(int column, int row) const;
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -179,6 +180,7 @@ private:
   void announceCurrentCell();
   void endFocusArrival();
   void followFocus(QWidget* old, QWidget* now);
+  bool hasFocusForCells() const;
 
   StringGridDelegate* delegate_;
   DrawCellHandler onDrawCell_;
@@ -194,6 +196,10 @@ private:
   // the one that carries the grid's description because the focus came in on it.
   QPersistentModelIndex announcedFocus_;
   QPersistentModelIndex arrivalCell_;
+  // A mouse button is down on the grid: a click's focus is announced when it
+  // ends. Orca takes a clicked object that has the focus by the time it
+  // handles the press for one it need not speak of.
+  bool pressing_ = false;
   QStringList rowDescriptions_;
   QStringList columnDescriptions_;
   // The name each cell was last announced with, row by row.

@@ -84,7 +84,7 @@ public:
     state.selectable = true;
     state.selected = grid_->selectionModel()->isSelected(index);
     state.focusable = grid_->focusPolicy() != Qt::NoFocus;
-    state.focused = index == grid_->currentIndex() && grid_->hasCellFocus();
+    state.focused = grid_->cellHasFocus(column_, row_);
     state.editable = grid_->isEditable();
     state.readOnly = !grid_->isEditable();
     state.invisible = !grid_->isVisible();
@@ -203,7 +203,9 @@ QAccessibleInterface* StringGridAccessible::childAt(int x, int y) const {
 
 QAccessibleInterface* StringGridAccessible::focusChild() const {
   const QModelIndex current = grid()->currentIndex();
-  return grid()->hasCellFocus() && current.isValid() ? gridCell(current.column(), current.row()) : nullptr;
+  return current.isValid() && grid()->cellHasFocus(current.column(), current.row())
+             ? gridCell(current.column(), current.row())
+             : nullptr;
 }
 
 void* StringGridAccessible::interface_cast(QAccessible::InterfaceType type) {

@@ -199,6 +199,7 @@ private slots:
   void editorThatTakesTheFocusSaysWhichRowItEdits();
   void focusComingToTheEntryColumnLandsOnItsCurrentCell_data();
   void focusComingToTheEntryColumnLandsOnItsCurrentCell();
+  void aClicksFocusIsAnnouncedAsTheButtonComesUp();
   void solveTellsTheFocusedButtonWhatItListed();
   void createAnnouncesEveryChangedCell();
   void footerIsALinkThatOpensTheAddress();
@@ -526,6 +527,27 @@ void AccessibilityTest::focusComingToTheEntryColumnLandsOnItsCurrentCell() {
     return event.type == QAccessible::DescriptionChanged && event.owner == QStringLiteral("Solutiongrid") &&
            event.row == row && !event.description.startsWith(hint);
   }));
+}
+
+// A screen reader takes a clicked object that already has the focus when it
+// handles the press for one it need not speak of; the cell is focused, and
+// announced, once the button is released.
+void AccessibilityTest::aClicksFocusIsAnnouncedAsTheButtonComesUp() {
+  TForm1 form;
+  SHOW_FORM(form);
+  platform::StringGrid& entry = Entry(form);
+  const QPoint cell = entry.viewport()->mapTo(&form, entry.visualRect(entry.model()->index(0, 0)).center());
+  seenEvents.clear();
+  QTest::mousePress(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, cell);
+  QTest::qWait(0);
+  QVERIFY(entry.hasFocus());
+  QVERIFY(Seen(QAccessible::Focus).isEmpty());
+  QVERIFY(!EntryCell(form, 0)->state().focused);
+  QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, cell);
+  QTest::qWait(0);
+  QCOMPARE(Seen(QAccessible::Focus).size(), 1);
+  QVERIFY(FocusSeenOn(QStringLiteral("Solutiongrid"), 0));
+  QVERIFY(EntryCell(form, 0)->state().focused);
 }
 
 void AccessibilityTest::solveTellsTheFocusedButtonWhatItListed() {
