@@ -46,9 +46,14 @@ x11() {
 
 wayland() {
   command -v sway >/dev/null && command -v swaymsg >/dev/null || { echo "SKIP: sway is not installed"; exit 77; }
-  # sway runs as an ordinary user, as in a desktop session; root runs it as nobody.
+  # sway runs as an ordinary user, as in a desktop session; root runs it as
+  # nobody, with a copy of the program that nobody may run wherever the build is.
   local as_user=()
-  [ "$(id -u)" -eq 0 ] && as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  if [ "$(id -u)" -eq 0 ]; then
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    cp "$program" "$runtime/$(basename "$program")"
+    program=$runtime/$(basename "$program")
+  fi
   [ "$(id -u)" -eq 0 ] && chown nobody:nogroup "$runtime"
   chmod 700 "$runtime"
   printf '' >"$runtime/config"
