@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include "PlatformNoise.h"
@@ -129,6 +130,23 @@ void PlacementTest::windowFitsASmallScreenAndItsControlsScroll() {
     if (control->width() <= visible.width() && control->height() <= visible.height())
       QVERIFY2(visible.contains(control->geometry()), design.name);
   }
+
+  // The focus brings the control it enters into view: Tab from the clue
+  // stacks through the counts and the entry column reaches Solve.
+  const_cast<QScrollBar*>(across)->setValue(0);
+  const_cast<QScrollBar*>(down)->setValue(0);
+  driver::Find<QWidget>(form, "StringGrid1")->setFocus();
+  driver::TypeKeys(form, QStringLiteral("[Tab][Tab][Tab]"));
+  QCOMPARE(QApplication::focusWidget(), driver::Find<QWidget>(form, "SolveBtn"));
+  QVERIFY(visible.contains(QApplication::focusWidget()->geometry()));
+
+  // The mouse wheel over the window's background scrolls the content down.
+  const_cast<QScrollBar*>(down)->setValue(0);
+  const QPointF background(5, 5);  // left of Memo2, above it
+  QWheelEvent wheel(background, form.mapToGlobal(background), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&form, &wheel);
+  QVERIFY(down->value() > 0);
 
   // Solve, scrolled into view, answers a real click.
   auto* solve = driver::Find<QPushButton>(form, "SolveBtn");
