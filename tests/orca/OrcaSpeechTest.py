@@ -18,9 +18,11 @@ cell with its phrase.
 Usage: OrcaSpeechTest.py PROGRAM [--cycles N] [--report]
 Exits 0 when every step says what it should, 1 when one does not, and 77
 (a skip) where a tool is missing or this user already runs an Orca, which the
-test would have to end.
+test would have to end. Runs of this test on one machine take turns (orca
+--replace would end each other's Orca); one that waits in vain is skipped.
 """
 import argparse
+import fcntl
 import glob
 import os
 import re
@@ -33,6 +35,7 @@ import tempfile
 import time
 
 SKIP = 77
+TURN_WAIT = 120
 KEY_PAUSE = 1.5
 MAX_PHRASE_SECONDS = 3.0
 TITLE = "Brovik V7.0"
@@ -292,6 +295,18 @@ def missing_tools():
     return missing
 
 
+def take_turn(lock):
+    deadline = time.monotonic() + TURN_WAIT
+    while True:
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            return True
+        except BlockingIOError:
+            if time.monotonic() > deadline:
+                return False
+            time.sleep(1)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("program")
@@ -302,6 +317,10 @@ def main():
     missing = missing_tools()
     if missing:
         print("SKIPPED: not installed: " + ", ".join(missing))
+        return SKIP
+    turn = open(os.path.join(tempfile.gettempdir(), "brovik-orca-test-%d.lock" % os.getuid()), "w")
+    if not take_turn(turn):
+        print("SKIPPED: another run of this test kept Orca for %d s" % TURN_WAIT)
         return SKIP
     if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True).returncode == 0:
         print("SKIPPED: this user runs an Orca already, which orca --replace would end")
