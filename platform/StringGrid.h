@@ -53,7 +53,11 @@
 // active again after a box) the tools hear of the current cell, not of the
 // grid itself; that cell's description begins with the grid's own (its hint)
 // until the focus moves on, since a screen reader that enters a table through
-// a cell speaks the table's name but not its description.
+// a cell speaks the table's name but not its description. Qt announces the
+// grid itself after focusInEvent returns: the table drops that event, and the
+// cell is announced once the event loop runs again. A click's focus is
+// announced when the button comes up, and an editor that a click opens
+// stands for its cell (StringGridEditor) until its text is edited.
 #include <QAccessible>
 #include <QStringList>
 #include <QTableWidget>
