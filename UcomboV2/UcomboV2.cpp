@@ -70,7 +70,9 @@ struct TKindRow {
   // The rows of the twelve kinds in the order of their values, then the row
   // of every kind byte above them.
   static const TKindRow kRows[TComboSet::KindCount + 1];
-  static const TKindRow& Of(TComboKind kind) { return kRows[kind < TComboSet::KindCount ? kind : TComboSet::KindCount]; }
+  static const TKindRow& Of(TComboKind kind) {
+    return kRows[kind < TComboSet::KindCount ? kind : TComboSet::KindCount];
+  }
 };
 
 namespace {
@@ -154,7 +156,8 @@ std::int64_t exactQuotient(std::uint64_t a, std::uint64_t factor, std::uint64_t 
   const std::int64_t k = std::min<std::int64_t>(r, std::int64_t{n} - r);
   std::int64_t c = 1;
   for (std::int64_t i = 1; i <= k && c != kOutOfRange; ++i) {
-    c = exactQuotient(static_cast<std::uint64_t>(c), static_cast<std::uint64_t>(n - k + i), static_cast<std::uint64_t>(i));
+    c = exactQuotient(static_cast<std::uint64_t>(c), static_cast<std::uint64_t>(n - k + i),
+                      static_cast<std::uint64_t>(i));
   }
   return c;
 }

@@ -190,8 +190,8 @@ private:
   void StartLastThree(std::int32_t r);
   void TrackLastThree(std::int32_t r);
   bool FreeTailFlags(std::int32_t r);
+  template <bool Descending>
   [[gnu::always_inline]] bool NextRepPerm(std::int32_t r, std::int32_t n);
-  [[gnu::always_inline]] bool NextRepPermDesc(std::int32_t r, std::int32_t n);
   [[gnu::always_inline]] bool NextRepCombo(std::int32_t r, std::int32_t n);
   [[gnu::always_inline]] bool NextRepComboDesc(std::int32_t r, std::int32_t n);
 

@@ -27,8 +27,8 @@ inline bool TComboSet::NextArrangement() {
     case TStep::FullLexPermDesc: moved = NextFullLexPermDesc(r); break;
     case TStep::ColexCombo: moved = NextColexCombo(r, n); break;
     case TStep::ColexComboDesc: moved = NextColexComboDesc(r); break;
-    case TStep::RepPerm: moved = NextRepPerm(r, n); break;
-    case TStep::RepPermDesc: moved = NextRepPermDesc(r, n); break;
+    case TStep::RepPerm: moved = NextRepPerm<false>(r, n); break;
+    case TStep::RepPermDesc: moved = NextRepPerm<true>(r, n); break;
     case TStep::RepCombo: moved = NextRepCombo(r, n); break;
     case TStep::RepComboDesc: moved = NextRepComboDesc(r, n); break;
     default: __builtin_unreachable();  // Step only ever holds the values above
@@ -89,8 +89,11 @@ inline void TComboSet::Stop() { Step = TStep::Stopped; }
 inline bool TComboSet::RankAccepted(std::int64_t rank) const { return rank >= 1 && rank <= Total && R >= 1 && N >= 1; }
 
 // Only for accepted ranks: with those, Total - rank + 1 cannot overflow.
-inline std::int64_t TComboSet::AscendingRank(std::int64_t rank, bool descending) const { return descending ? Total - rank + 1 : rank; }
+inline std::int64_t TComboSet::AscendingRank(std::int64_t rank, bool descending) const {
+  return descending ? Total - rank + 1 : rank;
+}
 
+// Not folded with the descending rule: only this one has a one-position common case.
 inline bool TComboSet::NextLexCombo(const std::int32_t r, const std::int32_t n) {
   std::int32_t* const s = Selected;
   if (s[r] < n) {
@@ -115,6 +118,7 @@ inline bool TComboSet::NextLexComboDesc(const std::int32_t r, const std::int32_t
   return true;
 }
 
+// Not folded with the descending rule: this run ends at the sentinel slot R + 1, that one at i.
 inline bool TComboSet::NextColexCombo(const std::int32_t r, const std::int32_t n) {
   std::int32_t* const s = Selected;
   if (s[1] > n - r) return false;
@@ -138,6 +142,7 @@ inline bool TComboSet::NextColexComboDesc(const std::int32_t r) {
   return true;
 }
 
+// Not folded with the descending search: this one is unrolled and ends at Used[N + 1], that one at Used[0].
 // ckLexPerms: the smallest free value above a position's, from position r
 // leftwards; the positions to its right then take the smallest free values.
 [[gnu::noinline]] inline bool TComboSet::NextLexPerm(const std::int32_t r, const std::int32_t n) {
@@ -210,6 +215,7 @@ inline std::int32_t TComboSet::FirstFreeFrom(std::int32_t value) const {
   }
 }
 
+// Not folded with the descending rule: slot 0 ends this scan for a rising pair; going down needs a bound.
 // ckLexPerms with R = N of 4 or more, on a permutation, is the free-value
 // search with every value taken: the classic next permutation. Its last
 // three positions run through the six orders of their values in five of
@@ -330,37 +336,32 @@ inline bool TComboSet::FreeTailFlags(const std::int32_t r) {
   return false;
 }
 
-// The trailing run of positions that hold n ends at a position below n, or
-// at slot 0, which holds 0.
+// ckRepPerms counts up like an odometer, ckRepPermsDesc down: the trailing
+// run of positions that hold the last value (n, or 1 going down) turns over
+// to the first value while it is scanned, and ends at a position that can
+// still move, or at slot 0, which holds 0. Only at the end of the walk is
+// the run put back, so that Selected keeps the last arrangement.
+template <bool Descending>
 inline bool TComboSet::NextRepPerm(const std::int32_t r, const std::int32_t n) {
   std::int32_t* const s = Selected;
-  if (s[r] < n) {
-    ++s[r];
+  constexpr std::int32_t step = Descending ? -1 : 1;
+  const std::int32_t last = Descending ? 1 : n;
+  const std::int32_t first = Descending ? n : 1;
+  if (Descending ? s[r] > 1 : s[r] < n) {
+    s[r] += step;
     return true;
   }
-  std::int32_t i = r - 1;
-  while (s[i] == n) --i;
-  if (i == 0) return false;
-  ++s[i];
-  while (++i <= r) s[i] = 1;
+  std::int32_t i = r;
+  while (s[i] == last) s[i--] = first;
+  if (i == 0) {
+    for (std::int32_t p = 1; p <= r; ++p) s[p] = last;
+    return false;
+  }
+  s[i] += step;
   return true;
 }
 
-// The trailing run of positions that hold 1 likewise; slot 0 holds 0.
-inline bool TComboSet::NextRepPermDesc(const std::int32_t r, const std::int32_t n) {
-  std::int32_t* const s = Selected;
-  if (s[r] > 1) {
-    --s[r];
-    return true;
-  }
-  std::int32_t i = r - 1;
-  while (s[i] == 1) --i;
-  if (i == 0) return false;
-  --s[i];
-  while (++i <= r) s[i] = n;
-  return true;
-}
-
+// Not folded with the descending rule: only this one has a one-position common case.
 inline bool TComboSet::NextRepCombo(const std::int32_t r, const std::int32_t n) {
   std::int32_t* const s = Selected;
   if (s[r] < n) {
@@ -388,11 +389,14 @@ inline bool TComboSet::NextRepComboDesc(const std::int32_t r, const std::int32_t
 // The selection rules of the combination kinds inside the Pascal table,
 // inline; their counts come from a function, the table's entries (whose
 // entries above the diagonal are the 0 of BinomialOrZero).
-inline std::int64_t TComboSet::TableBinomialOrZero(std::int32_t r, std::int32_t n) { return exact_binomials::kPascal.Row[n][r]; }
+inline std::int64_t TComboSet::TableBinomialOrZero(std::int32_t r, std::int32_t n) {
+  return exact_binomials::kPascal.Row[n][r];
+}
 
 // Lexicographic combinations: the 1-based rank t.
 template <class Count>
-inline void TComboSet::SelectLexCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t t, Count binomialOrZero) {
+inline void TComboSet::SelectLexCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t t,
+                                      Count binomialOrZero) {
   std::int64_t left = t;  // t less the combinations passed over
   std::int32_t c = 0;
   for (std::int32_t i = 1; i < r; ++i) {
@@ -410,7 +414,8 @@ inline void TComboSet::SelectLexCombo(std::int32_t* s, std::int32_t r, std::int3
 
 // Co-lexicographic combinations: the 0-based rank t.
 template <class Count>
-inline void TComboSet::SelectColexCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t t, Count binomialOrZero) {
+inline void TComboSet::SelectColexCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t t,
+                                        Count binomialOrZero) {
   std::int32_t x = n;
   for (std::int32_t k = r; k >= 1; --k) {
     while (binomialOrZero(k, x) > t) --x;

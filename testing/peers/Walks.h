@@ -40,22 +40,25 @@ struct TPrevPermutation {
   }
 };
 
-// All sequences of R values from 1 to N, the last position turning fastest.
-template <int R, int N>
+// All sequences of r values from 1 to n, the last position turning fastest,
+// as a plain loop writes it: r and n at run time, a carry loop without an end
+// test, and the walk bounded by the count of arrangements it is to visit.
 struct TOdometer {
   static constexpr int Base = 1;
+  int R;
+  int N;
+  std::int64_t Count;
+
   template <class Visit>
   void Walk(const int* start, Visit visit) {
-    int v[R];
+    int v[TComboSet::MaxPositions];
     std::copy(start, start + R, v);
-    for (;;) {
+    for (std::int64_t k = 1;; ++k) {
       visit(static_cast<const int*>(v));
-      int i = R - 1;
-      while (v[i] == N) {
-        if (i == 0) return;
-        v[i--] = 1;
-      }
-      ++v[i];
+      if (k == Count) return;
+      int j = R - 1;
+      while (j >= 0 && v[j] == N) v[j--] = 1;
+      ++v[j];
     }
   }
 };

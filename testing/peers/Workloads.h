@@ -86,7 +86,7 @@ auto MakePeer() {
   } else if constexpr (W.Peer == TPeer::PrevPermutation) {
     return TPrevPermutation<W.N>{};
   } else if constexpr (W.Peer == TPeer::Odometer) {
-    return TOdometer<W.R, W.N>{};
+    return TOdometer{W.R, W.N, W.Count};
   } else if constexpr (W.Peer == TPeer::GslCombinationNext) {
     return TGslCombinations<W.R, W.N, true>{};
   } else if constexpr (W.Peer == TPeer::GslCombinationPrev) {
