@@ -5,13 +5,7 @@ install_engine()
 copy_example("${WORK_DIR}/src")
 
 set(build "${WORK_DIR}/build")
-run_checked(${CMAKE_COMMAND} -S "${WORK_DIR}/src" -B "${build}" -G "${GENERATOR}"
-  -DCMAKE_BUILD_TYPE=Release
-  "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
-  "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
-  "-DCMAKE_PREFIX_PATH=${PREFIX}"
-  -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
-  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
+configure_consumer("${WORK_DIR}/src" "${build}" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
 
 # The package must come from the prefix, and so must every include path; the
 # package's usage requirements bring C++20.

@@ -52,3 +52,26 @@ function(expect_example_output program)
     message(FATAL_ERROR "${program} printed\n${out}\ninstead of\n${expected}")
   endif()
 endfunction()
+
+# Configures the project in SOURCE into BUILD against the engine in PREFIX
+# alone (no package registry); further arguments go to the configure.
+function(configure_consumer source build)
+  run_checked(${CMAKE_COMMAND} -S "${source}" -B "${build}" -G "${GENERATOR}"
+    -DCMAKE_BUILD_TYPE=Release
+    "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
+    "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+    "-DCMAKE_PREFIX_PATH=${PREFIX}"
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+    ${ARGN})
+endfunction()
+
+# Points pkg-config at the prefix's files only, none of the system's, and
+# sets VARIABLE to the compile and link flags it gives for ucombov2.
+function(ucombov2_pkg_config_flags variable)
+  set(ENV{PKG_CONFIG_PATH} "${PREFIX}/${LIBDIR}/pkgconfig")
+  set(ENV{PKG_CONFIG_LIBDIR} "${PREFIX}/${LIBDIR}/pkgconfig")
+  execute_process(COMMAND "${PKG_CONFIG}" --cflags --libs ucombov2 OUTPUT_VARIABLE flags
+    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  separate_arguments(flags UNIX_COMMAND "${flags}")
+  set(${variable} ${flags} PARENT_SCOPE)
+endfunction()

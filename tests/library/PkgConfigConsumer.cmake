@@ -12,9 +12,7 @@ execute_process(COMMAND "${PKG_CONFIG}" --modversion ucombov2 OUTPUT_VARIABLE ve
 if(NOT version STREQUAL VERSION)
   message(FATAL_ERROR "ucombov2.pc has version ${version}, not ${VERSION}")
 endif()
-execute_process(COMMAND "${PKG_CONFIG}" --cflags --libs ucombov2 OUTPUT_VARIABLE flags
-  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-separate_arguments(flags UNIX_COMMAND "${flags}")
+ucombov2_pkg_config_flags(flags)
 set(paths ${flags})
 list(FILTER paths INCLUDE REGEX "^-[IL]")
 list(TRANSFORM paths REPLACE "^-[IL]" "")

@@ -15,20 +15,11 @@ function(expect_count_output program)
 endfunction()
 
 set(build "${WORK_DIR}/cmake-build")
-run_checked(${CMAKE_COMMAND} -S "${src}" -B "${build}" -G "${GENERATOR}"
-  -DCMAKE_BUILD_TYPE=Release
-  "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
-  "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
-  "-DCMAKE_PREFIX_PATH=${PREFIX}"
-  -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
+configure_consumer("${src}" "${build}")
 run_checked(${CMAKE_COMMAND} --build "${build}")
 expect_count_output("${build}/count_main")
 
-set(ENV{PKG_CONFIG_PATH} "${PREFIX}/${LIBDIR}/pkgconfig")
-set(ENV{PKG_CONFIG_LIBDIR} "${PREFIX}/${LIBDIR}/pkgconfig")
-execute_process(COMMAND "${PKG_CONFIG}" --cflags --libs ucombov2 OUTPUT_VARIABLE flags
-  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-separate_arguments(flags UNIX_COMMAND "${flags}")
+ucombov2_pkg_config_flags(flags)
 separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
 set(out "${WORK_DIR}/pkg-config-build")
 file(MAKE_DIRECTORY "${out}")
