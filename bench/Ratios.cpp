@@ -41,14 +41,24 @@ void TRatioReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
     if (run.error_occurred) AnyError = true;
     const std::string name = run.run_name.function_name;
-    const double seconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+    const double seconds = run.GetAdjustedCPUTime() / unit;
+    const double wallSeconds = run.GetAdjustedRealTime() / unit;
     if (run.run_type == Run::RT_Aggregate) {
+      if (run.aggregate_name == "median") MedianWallSeconds[name] = wallSeconds;
       if (run.aggregate_name != "min") continue;
       FromAggregate.insert(name);
       FastestSeconds[name] = seconds;
+      FastestWallSeconds[name] = wallSeconds;
     } else if (!FromAggregate.count(name)) {
-      const auto known = FastestSeconds.find(name);
-      if (known == FastestSeconds.end() || seconds < known->second) FastestSeconds[name] = seconds;
+      const auto keepLeast = [&name](std::map<std::string, double>& least, double value) {
+        const auto known = least.find(name);
+        if (known == least.end() || value < known->second) least[name] = value;
+      };
+      keepLeast(FastestSeconds, seconds);
+      keepLeast(FastestWallSeconds, wallSeconds);
+      // A single run is its own median; repetitions report theirs after the runs.
+      MedianWallSeconds[name] = FastestWallSeconds[name];
     }
   }
   ConsoleReporter::ReportRuns(runs);
@@ -56,23 +66,38 @@ void TRatioReporter::ReportRuns(const std::vector<Run>& runs) {
 
 void PrintRatios(const TBenchmarks& benchmarks, const TRatioReporter& reporter, std::ostream& out) {
   const double cyclesPerSecond = benchmark::CPUInfo::Get().cycles_per_second;
-  out << "\nRatios (fastest CPU time per item of each; ratio = ours / peer, below 1 is faster; "
-      << Format("cycles at %.2f GHz", cyclesPerSecond / 1e9) << ")\n";
+  const bool wallClock = std::all_of(benchmarks.Ratios.begin(), benchmarks.Ratios.end(),
+                                     [](const TRatio& ratio) { return ratio.WallClock; });
+  out << (wallClock ? "\nRatios (fastest and median wall-clock time of a run of each"
+                    : "\nRatios (fastest CPU time per item of each")
+      << "; ratio = ours / peer, below 1 is faster"
+      << (wallClock ? std::string() : Format("; cycles at %.2f GHz", cyclesPerSecond / 1e9)) << ")\n";
+  // Whole programs take millions of cycles, which say nothing of a step.
+  const auto printLine = [&](const std::string& label, double oursTime, const std::string& peerName, double peerTime,
+                             const TRatio& ratio) {
+    const double value = oursTime / peerTime;
+    const std::string cycles = ratio.WallClock ? "" : Format("(%.1f cycles)", oursTime * cyclesPerSecond);
+    out << Padded(label, 34) << " ours " << Padded(Time(oursTime), 10) << Padded(cycles, 18) << Padded(peerName, 36)
+        << " "
+        << Padded(Time(peerTime), 10) << Format(" ratio %.2f  ", value) << Verdict(value, ratio.Goal) << "\n";
+  };
   for (const TRatio& ratio : benchmarks.Ratios) {
-    const auto ours = reporter.FastestSeconds.find(ratio.Ours);
-    const auto peer = reporter.FastestSeconds.find(ratio.Peer);
-    if (ours == reporter.FastestSeconds.end() || peer == reporter.FastestSeconds.end()) continue;
+    const auto& fastest = ratio.WallClock ? reporter.FastestWallSeconds : reporter.FastestSeconds;
+    const auto ours = fastest.find(ratio.Ours);
+    const auto peer = fastest.find(ratio.Peer);
+    if (ours == fastest.end() || peer == fastest.end()) continue;
     const auto items = [&](const std::string& name) {
       return ratio.PerIteration ? 1.0 : static_cast<double>(benchmarks.Items.at(name));
     };
-    const double oursTime = ours->second / items(ratio.Ours);
-    const double peerTime = peer->second / items(ratio.Peer);
-    const double value = oursTime / peerTime;
     // The peer's name without the size that ends a walk's or a selection's.
     const std::size_t size = ratio.Peer.rfind('/');
     const std::string peerName = ratio.Peer.find('/') == size ? ratio.Peer : ratio.Peer.substr(0, size);
-    out << Padded(ratio.Label, 34) << " ours " << Padded(Time(oursTime), 10)
-        << Padded(Format("(%.1f cycles)", oursTime * cyclesPerSecond), 18) << Padded(peerName, 36) << " "
-        << Padded(Time(peerTime), 10) << Format(" ratio %.2f  ", value) << Verdict(value, ratio.Goal) << "\n";
+    if (!ratio.WallClock) {
+      printLine(ratio.Label, ours->second / items(ratio.Ours), peerName, peer->second / items(ratio.Peer), ratio);
+      continue;
+    }
+    printLine(ratio.Label + ", fastest", ours->second, peerName, peer->second, ratio);
+    printLine(ratio.Label + ", median", reporter.MedianWallSeconds.at(ratio.Ours), peerName,
+              reporter.MedianWallSeconds.at(ratio.Peer), ratio);
   }
 }

@@ -19,6 +19,9 @@ struct TRatio {
   std::string Peer;
   double Goal = 0;  // the largest ratio ours/peer aimed at; 0: none
   bool PerIteration = false;  // whole operations set against each other, not items
+  // Runs timed by hand on the wall clock (whole programs), set against each
+  // other by their fastest and by their median run.
+  bool WallClock = false;
 };
 
 class TBenchmarks {
@@ -34,6 +37,18 @@ public:
       state.SetItemsProcessed(state.iterations() * items);
     })->ComputeStatistics("min", Fastest);
   }
+  // Registers a benchmark of one timed run per repetition: body times its
+  // iteration itself (SetIterationTime).
+  template <class Body>
+  void AddTimedRun(const std::string& name, Body body) {
+    if (!Names.insert(name).second) return;
+    Items[name] = 1;
+    benchmark::RegisterBenchmark(name.c_str(), body)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->ComputeStatistics("min", Fastest);
+  }
   void Compare(TRatio ratio) { Ratios.push_back(std::move(ratio)); }
 
   std::vector<TRatio> Ratios;
@@ -46,13 +61,16 @@ private:
 
 // Google Benchmark's console table; it also keeps each benchmark's fastest
 // CPU time per iteration, in seconds: the `min` aggregate, or the fastest
-// single run where there is no aggregate (a single repetition).
+// single run where there is no aggregate (a single repetition); and likewise
+// the fastest and the median wall-clock time.
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
   using ConsoleReporter::ConsoleReporter;
   void ReportRuns(const std::vector<Run>& runs) override;
 
   std::map<std::string, double> FastestSeconds;
+  std::map<std::string, double> FastestWallSeconds;
+  std::map<std::string, double> MedianWallSeconds;
   bool AnyError = false;
 
 private:
@@ -60,10 +78,12 @@ private:
 };
 
 // One line per pair: both times per item, the ratio, the goal and how far the
-// ratio is from it, and the engine's time per item in clock cycles.
+// ratio is from it, and the engine's time per item in clock cycles; a pair on
+// the wall clock has a line for the fastest runs and one for the medians.
 void PrintRatios(const TBenchmarks& benchmarks, const TRatioReporter& reporter, std::ostream& out);
 
 // The groups of benchmarks, each in its own file.
 void AddWalkBenchmarks(TBenchmarks& benchmarks);
 void AddSeekRankBenchmarks(TBenchmarks& benchmarks);
 void AddPuzzleBenchmarks(TBenchmarks& benchmarks);
+void AddStartupBenchmarks(TBenchmarks& benchmarks);
