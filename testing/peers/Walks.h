@@ -41,8 +41,11 @@ struct TPrevPermutation {
 };
 
 // All sequences of r values from 1 to n, the last position turning fastest,
-// as a plain loop writes it: r and n at run time, a carry loop without an end
-// test, and the walk bounded by the count of arrangements it is to visit.
+// counting up (or down from n), as a plain loop writes it: r and n known only
+// at run time, a step that carries and has no end test, and the walk's length
+// given by the caller's loop. The step after the last arrangement turns the
+// odometer over; nothing visits that.
+template <bool Descending>
 struct TOdometer {
   static constexpr int Base = 1;
   int R;
@@ -53,15 +56,29 @@ struct TOdometer {
   void Walk(const int* start, Visit visit) {
     int v[TComboSet::MaxPositions];
     std::copy(start, start + R, v);
-    for (std::int64_t k = 1;; ++k) {
+    const int r = R;
+    const int n = N;
+    const int last = Descending ? 1 : n;
+    const int first = Descending ? n : 1;
+    for (std::int64_t k = 0; k < Count; ++k) {
       visit(static_cast<const int*>(v));
-      if (k == Count) return;
-      int j = R - 1;
-      while (j >= 0 && v[j] == N) v[j--] = 1;
-      ++v[j];
+      int j = r - 1;
+      while (j >= 0 && v[j] == last) v[j--] = first;
+      if (j >= 0) v[j] += Descending ? -1 : 1;
     }
   }
 };
+
+// A value the compiler cannot see through, as if read from the command line.
+inline int AtRunTime(int value) {
+  volatile int held = value;
+  return held;
+}
+
+inline std::int64_t AtRunTime(std::int64_t value) {
+  volatile std::int64_t held = value;
+  return held;
+}
 
 // GSL's r-subsets of 0..n-1 in lexicographic order, forward or backward.
 template <int R, int N, bool Forward>

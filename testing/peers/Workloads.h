@@ -22,17 +22,26 @@ inline constexpr TComboKind kAllKinds[] = {ckLexCombos,   ckLexPerms,        ckL
                                            ckColexCombos, ckColexCombosDesc, ckRepPerms,      ckRepPerms2,
                                            ckRepPermsDesc, ckRepCombos,      ckRepCombos2,    ckRepCombosDesc};
 
-enum class TPeer { NextPermutation, PrevPermutation, Odometer, GslCombinationNext, GslCombinationPrev, GslMultisetNext };
+enum class TPeer {
+  NextPermutation,
+  PrevPermutation,
+  Odometer,
+  OdometerDown,
+  GslCombinationNext,
+  GslCombinationPrev,
+  GslMultisetNext,
+};
 
 inline constexpr const char* PeerName(TPeer peer) {
   constexpr const char* names[] = {"std::next_permutation", "std::prev_permutation", "odometer",
-                                   "gsl_combination_next",  "gsl_combination_prev",  "gsl_multiset_next"};
+                                   "odometer-down",         "gsl_combination_next",  "gsl_combination_prev",
+                                   "gsl_multiset_next"};
   return names[static_cast<int>(peer)];
 }
 
 // The kind whose order the peer walks.
 inline constexpr TComboKind OrderOf(TPeer peer) {
-  constexpr TComboKind orders[] = {ckLexPerms,  ckLexPermsDesc,  ckRepPerms,
+  constexpr TComboKind orders[] = {ckLexPerms,  ckLexPermsDesc,  ckRepPerms, ckRepPermsDesc,
                                    ckLexCombos, ckLexCombosDesc, ckRepCombos};
   return orders[static_cast<int>(peer)];
 }
@@ -70,6 +79,8 @@ inline constexpr TWalkload kWalkloads[] = {
     {ckLexPermsDesc, 12, 12, ExactFalling(11, 11), TPeer::PrevPermutation, 0},
     {ckRepPerms, 12, 3, ExactPower(3, 12), TPeer::Odometer, 1.0},
     {ckRepPerms, 6, 10, ExactPower(10, 6), TPeer::Odometer, 1.0},
+    {ckRepPermsDesc, 12, 3, ExactPower(3, 12), TPeer::OdometerDown, 1.0},
+    {ckRepPermsDesc, 6, 10, ExactPower(10, 6), TPeer::OdometerDown, 1.0},
     {ckLexCombos, 16, 32, 10'000'000, TPeer::GslCombinationNext, 0.6},
     {ckColexCombos, 16, 32, 10'000'000, TPeer::GslCombinationNext, 0.6},
     {ckLexCombosDesc, 16, 32, 10'000'000, TPeer::GslCombinationPrev, 0.6},
@@ -85,8 +96,8 @@ auto MakePeer() {
     return TNextPermutation<W.N>{};
   } else if constexpr (W.Peer == TPeer::PrevPermutation) {
     return TPrevPermutation<W.N>{};
-  } else if constexpr (W.Peer == TPeer::Odometer) {
-    return TOdometer{W.R, W.N, W.Count};
+  } else if constexpr (W.Peer == TPeer::Odometer || W.Peer == TPeer::OdometerDown) {
+    return TOdometer<W.Peer == TPeer::OdometerDown>{AtRunTime(W.R), AtRunTime(W.N), AtRunTime(W.Count)};
   } else if constexpr (W.Peer == TPeer::GslCombinationNext) {
     return TGslCombinations<W.R, W.N, true>{};
   } else if constexpr (W.Peer == TPeer::GslCombinationPrev) {
