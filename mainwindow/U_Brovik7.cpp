@@ -66,7 +66,7 @@ void TForm1::placeOnScreen() {
   placedFrame_ = frame;
   const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
   const QSize client = OuterSize - frameSize;
-  const QRect available = screen()->availableGeometry();
+  const QRect available = platform::AvailableArea(*screen());
   client_->setContentSize(client);
   resize(client.boundedTo(available.size() - frameSize));
   move(platform::ScreenCentreTopLeft(screen()->geometry(), available, size() + frameSize));

@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QWindow>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
 
 #include "PlatformNoise.h"
 #include "ScreenPlacement.h"
@@ -93,6 +95,14 @@ void PlacementTest::windowFitsASmallScreenAndItsControlsScroll() {
   QVERIFY2(TForm1::OuterSize.width() > available.width() && TForm1::OuterSize.height() > available.height(),
            "the screen holds the whole window: run this on a smaller screen or at a larger scale");
   QVERIFY(available.contains(frame));
+  // In device pixels too: not one pixel past the screen's edge.
+  const QRect nativeAvailable = form.screen()->handle()->availableGeometry();
+  const QPlatformWindow& nativeWindow = *form.windowHandle()->handle();
+  const QRect nativeFrame = nativeWindow.geometry().marginsAdded(nativeWindow.frameMargins());
+  qInfo("native: available %d,%d %dx%d; frame at %d,%d, %dx%d", nativeAvailable.x(), nativeAvailable.y(),
+        nativeAvailable.width(), nativeAvailable.height(), nativeFrame.x(), nativeFrame.y(), nativeFrame.width(),
+        nativeFrame.height());
+  QVERIFY(nativeAvailable.contains(nativeFrame));
   QVERIFY(available.contains(form.mapToGlobal(QPoint(0, 0))));  // the title bar's caption is reachable
 
   const QMargins margins = form.windowHandle()->frameMargins();
