@@ -4,7 +4,7 @@
 // on every entry cell its row and how many of the puzzle's counts the guess's
 // tallies meet (the focus stays in the entry column while the tallies change
 // elsewhere), and what Solve listed, on the Solve button, which keeps the
-// focus while Memo1 fills.
+// focus while Memo1 fills; there each solution's letters are read one by one.
 //
 // A screen reader speaks an entry cell's description after every accepted
 // letter, before the next key cuts it off: it says the comparison, not the
@@ -123,13 +123,12 @@ void TForm1::describeTallies() {
 }
 
 void TForm1::describeSolutions() {
-  const QStringList lines = Memo1->lines();
   //: What screen readers read on the Solve button when it found no solution.
   QString description = tr("Solutions: none");
-  if (!lines.isEmpty()) {
-    //: What screen readers read on the Solve button after a Solve: %1 is the Solve listing's lines, joined
-    //: by "; ".
-    description = tr("Solutions: %1").arg(lines.join(QStringLiteral("; ")));
+  if (!spokenListing_.isEmpty()) {
+    //: What screen readers read on the Solve button after a Solve: %1 is the Solve listing's lines as they
+    //: are read out, joined by "; ".
+    description = tr("Solutions: %1").arg(spokenListing_.join(QStringLiteral("; ")));
   }
   if (description != SolveBtn->accessibleDescription()) SolveBtn->setAccessibleDescription(description);
 }

@@ -1,6 +1,7 @@
 #include "U_Brovik7.h"
 
 #include <QEvent>
+#include <QLocale>
 #include <QScreen>
 #include <QWindow>
 #include <string_view>
@@ -97,9 +98,12 @@ void TForm1::SolveBtnClick([[maybe_unused]] QObject* Sender) {
     CountSolutions(true);
     const std::int64_t stop = platform::TickCount();
     const long double milliseconds = static_cast<long double>((stop - start) * 1000) / frequency;
+    // The window's language gives the decimal separator; English keeps the point.
+    const QString time = QLocale().toString(static_cast<double>(milliseconds), 'f', 2);
     //: Line of the test build's Solve listing: how long the solve took; %1 is the time in milliseconds with
-    //: two decimals. Box of 337 px, Arial 11 px.
-    Memo1->addLine(tr("Time: %1 ms").arg(QString::asprintf("%.2Lf", milliseconds)));
+    //: two decimals, written as the language writes numbers. Box of 337 px, Arial 11 px.
+    const QString line = tr("Time: %1 ms").arg(time);
+    addListingLine(line, line);
   } else {
     CountSolutions(true);
   }
@@ -171,12 +175,26 @@ void TForm1::SetTallyCell(int column, int row, std::int32_t value) {
   StringGrid3->setCell(column, row, QString::number(value));
 }
 
-void TForm1::ClearMemo() { Memo1->clear(); }
+void TForm1::ClearMemo() {
+  Memo1->clear();
+  spokenListing_.clear();
+}
 
 void TForm1::AddSolutionLine(std::int32_t number, const TCandidate& letters) {
   //: Line of the Solve listing, one per solution: %1 is its number, %2 its six letters (BDAFEC). Box of
   //: 337 px, Arial 11 px.
-  Memo1->addLine(tr("Solution #%1=%2").arg(number).arg(QString::fromLatin1(letters.data(), letters.size())));
+  const QString line = tr("Solution #%1=%2").arg(number).arg(QString::fromLatin1(letters.data(), letters.size()));
+  //: A line of the Solve listing as the screen reader reads it: %1 is the solution's number, %2 to %7 its six
+  //: letters from the top, each read as a letter's name. Separate the letters by the language's comma, so that
+  //: speech spells them out rather than reading them as a word; write no abbreviation.
+  QString spoken = tr("solution %1: %2, %3, %4, %5, %6, %7").arg(number);
+  for (const char letter : letters) spoken = spoken.arg(LetterText(letter));
+  addListingLine(line, spoken);
+}
+
+void TForm1::addListingLine(const QString& line, const QString& spoken) {
+  Memo1->addLine(line);
+  spokenListing_.append(spoken);
 }
 
 void TForm1::SetEntryCell(int row, std::string_view text) {

@@ -81,11 +81,15 @@ private:
   void ClearMemo() override;
   void AddSolutionLine(std::int32_t number, const TCandidate& letters) override;
   void SetEntryCell(int row, std::string_view text) override;
+  // A line of Memo1, and how a screen reader is to read it on the Solve button.
+  void addListingLine(const QString& line, const QString& spoken);
 
   TPairRules PairRules;
   bool activated_ = false;
   bool placed_ = false;
   QMargins placedFrame_;
+  // What Memo1 lists, worded for speech: a solution's letters one by one.
+  QStringList spokenListing_;
 
   platform::ScrolledClient* client_ = nullptr;
   platform::Memo* Memo2 = nullptr;

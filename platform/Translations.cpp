@@ -5,14 +5,16 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QtGlobal>
 
 namespace platform {
 namespace {
 
-// "C" and "POSIX" read as English too: the desktop asks for no translation.
-bool IsSourceLanguage(const QLocale& locale) {
-  return locale.language() == QLocale::English || locale.language() == QLocale::C;
-}
+// A C or POSIX locale asks for English before the list is made
+// (DesktopLanguages); in the list a "C" stands for a tag that names no language
+// Qt knows ("xx" comes as "xx", "C"), and is passed over like any other
+// language without a catalogue.
+bool IsSourceLanguage(const QLocale& locale) { return locale.language() == QLocale::English; }
 
 QTranslator* Installed(const QLocale& locale, const QString& name, const QString& folder) {
   auto* translator = new QTranslator(QCoreApplication::instance());
@@ -24,17 +26,35 @@ QTranslator* Installed(const QLocale& locale, const QString& name, const QString
   return translator;
 }
 
+// "C", "POSIX" and their variants such as "C.UTF-8"; an unset locale is C.
+bool IsPortableLocale(const QString& name) {
+  const QString language = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+  return language.isEmpty() || language == QLatin1String("C") || language == QLatin1String("POSIX");
+}
+
 }  // namespace
+
+QStringList DesktopLanguages() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const QString value = qEnvironmentVariable(variable);
+    if (value.isEmpty()) continue;
+    if (IsPortableLocale(value)) return {};
+    return QLocale::system().uiLanguages();
+  }
+  return {};
+}
 
 QString InstallTranslations(const QStringList& uiLanguages, const QString& folder, const QString& name) {
   for (const QString& tag : uiLanguages) {
     const QLocale locale(tag);
-    if (IsSourceLanguage(locale)) return {};
+    if (IsSourceLanguage(locale)) break;
     const QTranslator* program = Installed(locale, name, folder);
     if (!program) continue;
     Installed(locale, QStringLiteral("qt"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    QLocale::setDefault(locale);
     return QFileInfo(program->filePath()).completeBaseName().mid(name.size() + 1);
   }
+  QLocale::setDefault(QLocale::c());
   return {};
 }
 

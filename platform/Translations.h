@@ -8,10 +8,16 @@
 
 namespace platform {
 
-// Goes through the desktop's languages in order of preference
-// (QLocale::system().uiLanguages(): LANGUAGE, LC_ALL, LC_MESSAGES, LANG) and
-// stops at the first that is English or that `folder` holds a catalogue
-// `name` for. For the latter it installs that catalogue and Qt's own for the
+// The desktop's languages in order of preference, as gettext programs take
+// them: none where the locale for messages (LC_ALL, else LC_MESSAGES, else
+// LANG) is C or POSIX or unset, since that is how a user asks for the
+// program's own language whatever LANGUAGE says; otherwise
+// QLocale::system().uiLanguages() (LANGUAGE, then that locale).
+QStringList DesktopLanguages();
+
+// Goes through the desktop's languages in order of preference (as
+// DesktopLanguages gives them) and stops at the first that is English or that
+// `folder` holds a catalogue `name` for. For the latter it installs that catalogue and Qt's own for the
 // same language into the application. Returns the catalogue's language as in
 // its file name ("de"), or an empty text where the program stays English.
 QString InstallTranslations(const QStringList& uiLanguages, const QString& folder, const QString& name);

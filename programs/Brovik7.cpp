@@ -6,7 +6,6 @@
 // keeps its default title, taken from the program file's name; the window
 // system learns the desktop file it belongs to.
 #include <QApplication>
-#include <QLocale>
 
 #include "CommandLine.h"
 #include "DisplayGuard.h"
@@ -21,7 +20,7 @@ namespace {
 // folder; a build tree has the same layout.
 void InstallProgramTranslations() {
   platform::InstallTranslations(
-      QLocale::system().uiLanguages(),
+      platform::DesktopLanguages(),
       QCoreApplication::applicationDirPath() + QStringLiteral("/" BROVIK_TRANSLATIONS_FROM_PROGRAM),
       QStringLiteral("brovik"));
 }

@@ -24,12 +24,12 @@
     <message>
         <source>%1: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session</source>
         <extracomment>Said when the program starts where there is no display; %1 is the program.</extracomment>
-        <translation>%1: keine Anzeige für das Fenster (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starten Sie es aus einer Desktop-Sitzung</translation>
+        <translation>%1: keine Anzeige für das Fenster (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starten Sie das Programm in einer Desktop-Sitzung</translation>
     </message>
     <message>
         <source>%1: no display to show the window on (%2 cannot be opened); start it from a desktop session, or name a display that is running</source>
         <extracomment>Said when the display named in the environment cannot be opened; %1 is the program, %2 the display&apos;s variable and value, such as DISPLAY=:1.</extracomment>
-        <translation>%1: keine Anzeige für das Fenster (%2 lässt sich nicht öffnen); starten Sie es aus einer Desktop-Sitzung oder geben Sie eine laufende Anzeige an</translation>
+        <translation>%1: keine Anzeige für das Fenster (%2 lässt sich nicht öffnen); starten Sie das Programm in einer Desktop-Sitzung oder geben Sie eine laufende Anzeige an</translation>
     </message>
 </context>
 <context>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Solutions: %1</source>
-        <extracomment>What screen readers read on the Solve button after a Solve: %1 is the Solve listing&apos;s lines, joined by &quot;; &quot;.</extracomment>
+        <extracomment>What screen readers read on the Solve button after a Solve: %1 is the Solve listing&apos;s lines as they are read out, joined by &quot;; &quot;.</extracomment>
         <translation>Lösungen: %1</translation>
     </message>
     <message>
@@ -176,7 +176,7 @@ Die Schaltfläche „Erstellen“ erstellt neue, zufällige Rätsel mit genau ei
     </message>
     <message>
         <source>Time: %1 ms</source>
-        <extracomment>Line of the test build&apos;s Solve listing: how long the solve took; %1 is the time in milliseconds with two decimals. Box of 337 px, Arial 11 px.</extracomment>
+        <extracomment>Line of the test build&apos;s Solve listing: how long the solve took; %1 is the time in milliseconds with two decimals, written as the language writes numbers. Box of 337 px, Arial 11 px.</extracomment>
         <translation>Zeit: %1 ms</translation>
     </message>
     <message>
@@ -192,32 +192,32 @@ Die Schaltfläche „Erstellen“ erstellt neue, zufällige Rätsel mit genau ei
     <message>
         <source>1st from the top</source>
         <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack. Write the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.</extracomment>
-        <translation>erste von oben</translation>
+        <translation>an erster Stelle von oben</translation>
     </message>
     <message>
         <source>2nd from the top</source>
         <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack. Write the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.</extracomment>
-        <translation>zweite von oben</translation>
+        <translation>an zweiter Stelle von oben</translation>
     </message>
     <message>
         <source>3rd from the top</source>
         <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack. Write the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.</extracomment>
-        <translation>dritte von oben</translation>
+        <translation>an dritter Stelle von oben</translation>
     </message>
     <message>
         <source>4th from the top</source>
         <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack. Write the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.</extracomment>
-        <translation>vierte von oben</translation>
+        <translation>an vierter Stelle von oben</translation>
     </message>
     <message>
         <source>5th from the top</source>
         <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack. Write the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.</extracomment>
-        <translation>fünfte von oben</translation>
+        <translation>an fünfter Stelle von oben</translation>
     </message>
     <message>
         <source>6th from the top</source>
         <extracomment>Spoken by the screen reader after a clue letter and its stack: the letter&apos;s place in its stack. Write the ordinal as a word: speech reads abbreviations such as 1re or 1.ª letter by letter.</extracomment>
-        <translation>sechste von oben</translation>
+        <translation>an sechster Stelle von oben</translation>
     </message>
     <message>
         <source>stack %1, %2</source>
@@ -236,6 +236,11 @@ Die Schaltfläche „Erstellen“ erstellt neue, zufällige Rätsel mit genau ei
         <source>row %1 of %2</source>
         <extracomment>Spoken by the screen reader on an entry cell before the guess was first checked: the cell&apos;s row and the rows in the column.</extracomment>
         <translation>Zeile %1 von %2</translation>
+    </message>
+    <message>
+        <source>solution %1: %2, %3, %4, %5, %6, %7</source>
+        <extracomment>A line of the Solve listing as the screen reader reads it: %1 is the solution&apos;s number, %2 to %7 its six letters from the top, each read as a letter&apos;s name. Separate the letters by the language&apos;s comma, so that speech spells them out rather than reading them as a word; write no abbreviation.</extracomment>
+        <translation>Lösung %1: %2, %3, %4, %5, %6, %7</translation>
     </message>
 </context>
 </TS>

@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Solutions: %1</source>
-        <extracomment>What screen readers read on the Solve button after a Solve: %1 is the Solve listing&apos;s lines, joined by &quot;; &quot;.</extracomment>
+        <extracomment>What screen readers read on the Solve button after a Solve: %1 is the Solve listing&apos;s lines as they are read out, joined by &quot;; &quot;.</extracomment>
         <translation>Soluciones: %1</translation>
     </message>
     <message>
@@ -89,12 +89,12 @@
         <source>Solution Stack</source>
         <comment>accessible name</comment>
         <extracomment>Name of the entry column for screen readers.</extracomment>
-        <translation>Pila solución</translation>
+        <translation>Pila de la solución</translation>
     </message>
     <message>
         <source>Eneter your solution stack letters here </source>
         <extracomment>Tooltip over the entry column, where the player types the letters A to F of a solution from top to bottom; screen readers read it as the column&apos;s description. Sized to its text.</extracomment>
-        <translation>Escribe aquí las letras de tu pila solución</translation>
+        <translation>Escribe aquí las letras de la pila de la solución</translation>
     </message>
     <message>
         <source>Puzzle counts: Correct order pairs, Reversed order pairs</source>
@@ -176,13 +176,13 @@ El botón «Crear» crea nuevos acertijos aleatorios con solución única.</tran
     </message>
     <message>
         <source>Time: %1 ms</source>
-        <extracomment>Line of the test build&apos;s Solve listing: how long the solve took; %1 is the time in milliseconds with two decimals. Box of 337 px, Arial 11 px.</extracomment>
+        <extracomment>Line of the test build&apos;s Solve listing: how long the solve took; %1 is the time in milliseconds with two decimals, written as the language writes numbers. Box of 337 px, Arial 11 px.</extracomment>
         <translation>Tiempo: %1 ms</translation>
     </message>
     <message>
         <source>You solved it!<byte value="xd"/>Congratulations!</source>
         <extracomment>Message box shown when the entered stack solves the puzzle; the carriage return starts its second line. The box sizes itself to the text.</extracomment>
-        <translation>¡Lo has resuelto!<byte value="xd"/>¡Enhorabuena!</translation>
+        <translation>¡Lo has resuelto!<byte value="xd"/>¡Felicidades!</translation>
     </message>
     <message>
         <source>Solution #%1=%2</source>
@@ -236,6 +236,11 @@ El botón «Crear» crea nuevos acertijos aleatorios con solución única.</tran
         <source>row %1 of %2</source>
         <extracomment>Spoken by the screen reader on an entry cell before the guess was first checked: the cell&apos;s row and the rows in the column.</extracomment>
         <translation>fila %1 de %2</translation>
+    </message>
+    <message>
+        <source>solution %1: %2, %3, %4, %5, %6, %7</source>
+        <extracomment>A line of the Solve listing as the screen reader reads it: %1 is the solution&apos;s number, %2 to %7 its six letters from the top, each read as a letter&apos;s name. Separate the letters by the language&apos;s comma, so that speech spells them out rather than reading them as a word; write no abbreviation.</extracomment>
+        <translation>solución %1: %2, %3, %4, %5, %6, %7</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
     <message>
         <source>A logic puzzle: find the hidden stack of six lettered blocks from the pair counts of four clue stacks. Qt&apos;s own options, such as -style and -platform, are taken as well.</source>
         <extracomment>The sentence under the usage line of --help.</extracomment>
-        <translation>Un casse-tête logique&#xa0;: trouvez la pile cachée de six blocs à lettres d&apos;après les nombres de paires de quatre piles d&apos;indices. Les options propres à Qt, comme -style et -platform, sont acceptées aussi.</translation>
+        <translation>Un casse-tête logique&#xa0;: trouvez la pile cachée de six blocs à lettres d’après les nombres de paires de quatre piles d’indices. Les options propres à Qt, comme -style et -platform, sont acceptées aussi.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
@@ -24,7 +24,7 @@
     <message>
         <source>%1: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session</source>
         <extracomment>Said when the program starts where there is no display; %1 is the program.</extracomment>
-        <translation>%1&#xa0;: aucun écran où afficher la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini)&#xa0;; lancez-le depuis une session de bureau</translation>
+        <translation>%1&#xa0;: aucun écran où afficher la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n’est défini)&#xa0;; lancez-le depuis une session de bureau</translation>
     </message>
     <message>
         <source>%1: no display to show the window on (%2 cannot be opened); start it from a desktop session, or name a display that is running</source>
@@ -47,12 +47,12 @@
     <message>
         <source>Correct order pairs</source>
         <extracomment>Label left of a row of numbers: how many adjacent pairs of letters stand next to each other in the same order in the hidden stack; also a row&apos;s name for screen readers. One line of 107 px in Arial 13 px (about 19 letters).</extracomment>
-        <translation>Paires à l&apos;endroit</translation>
+        <translation>Paires à l’endroit</translation>
     </message>
     <message>
         <source>Reversed order pairs</source>
         <extracomment>Label left of a row of numbers: how many adjacent pairs of letters stand next to each other in the reversed order in the hidden stack; also a row&apos;s name for screen readers. One line of 118 px in Arial 13 px (about 20 letters).</extracomment>
-        <translation>Paires à l&apos;envers</translation>
+        <translation>Paires à l’envers</translation>
     </message>
     <message>
         <source>Solutions: none</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Solutions: %1</source>
-        <extracomment>What screen readers read on the Solve button after a Solve: %1 is the Solve listing&apos;s lines, joined by &quot;; &quot;.</extracomment>
+        <extracomment>What screen readers read on the Solve button after a Solve: %1 is the Solve listing&apos;s lines as they are read out, joined by &quot;; &quot;.</extracomment>
         <translation>Solutions&#xa0;: %1</translation>
     </message>
     <message>
@@ -83,7 +83,7 @@
         <source>Puzzle Stacks</source>
         <comment>accessible name</comment>
         <extracomment>Name of the grid of the four clue stacks for screen readers.</extracomment>
-        <translation>Piles d&apos;indices</translation>
+        <translation>Piles d’indices</translation>
     </message>
     <message>
         <source>Solution Stack</source>
@@ -99,7 +99,7 @@
     <message>
         <source>Puzzle counts: Correct order pairs, Reversed order pairs</source>
         <extracomment>Name for screen readers of the grid of the puzzle&apos;s target counts; its two rows are the labels &quot;Correct order pairs&quot; and &quot;Reversed order pairs&quot;.</extracomment>
-        <translation>Nombres à trouver&#xa0;: paires à l&apos;endroit, paires à l&apos;envers</translation>
+        <translation>Nombres imposés&#xa0;: paires à l’endroit, paires à l’envers</translation>
     </message>
     <message>
         <source>User Guess Results</source>
@@ -109,7 +109,7 @@
     <message>
         <source>User Guess Results: Correct order pairs, Reversed order pairs</source>
         <extracomment>Name for screen readers of the grid of the player&apos;s tallies; the box&apos;s title and the labels of its two rows.</extracomment>
-        <translation>Résultat de votre essai&#xa0;: paires à l&apos;endroit, paires à l&apos;envers</translation>
+        <translation>Résultat de votre essai&#xa0;: paires à l’endroit, paires à l’envers</translation>
     </message>
     <message>
         <source>Solve</source>
@@ -159,30 +159,30 @@ The &quot;Create&quot; button will create new random puzzles with
 unique solutions.
  </source>
         <extracomment>The help text in the box at the left, 369 by 497 px, Arial 13 px; the box wraps long lines and has no scroll bar, so the whole text must fit in it: about 31 lines of up to 65 letters. Translate the meaning, in paragraphs that the box wraps; break the items (a) and (b) into lines indented like these, each short enough not to wrap (up to about 355 px). &quot;Solve&quot; and &quot;Create&quot; name the buttons, &quot;User Guesses&quot; the box titled &quot;User Guess Results&quot;, &quot;Inorder&quot; and &quot;Reversed&quot; its two rows (&quot;Correct order pairs&quot;, &quot;Reversed order pairs&quot;): use the translations of those.</extracomment>
-        <translation>Les «&#xa0;piles de blocs&#xa0;» à droite ne sont pas le fruit d&apos;un jeu d&apos;enfant laissé au hasard&#xa0;: ce sont les indices d&apos;une dernière pile, encore vide, tout à droite. Comme les autres, cette pile compte 6 blocs, chacun portant une lettre différente parmi les six. À vous de trouver l&apos;ordre des blocs de cette dernière pile.
+        <translation>Les «&#xa0;piles de blocs&#xa0;» de droite n’ont pas été empilées au hasard par un enfant&#xa0;: ce sont les indices d’une dernière pile, encore vide, tout à droite. Comme les autres, cette pile compte 6 blocs, chacun portant une lettre différente parmi les six. À vous de trouver l’ordre des blocs de cette dernière pile.
 
 Les nombres sous les piles vous indiquent deux choses&#xa0;:
     (a) combien de paires de blocs voisins de la colonne se
          retrouvent voisines, dans le même ordre, dans la
          pile finale&#xa0;;
     (b) combien de paires de blocs voisins y sont voisines
-         aussi, mais dans l&apos;ordre inverse.
+         aussi, mais dans l’ordre inverse.
 
-Pour chercher vous-même, saisissez les lettres A à F dans la colonne de solution&#xa0;: les nombres de «&#xa0;Paires à l&apos;endroit&#xa0;» et de «&#xa0;Paires à l&apos;envers&#xa0;» s&apos;affichent alors dans le cadre «&#xa0;Résultat de votre essai&#xa0;».
+Pour chercher vous-même, saisissez les lettres A à F dans la colonne de solution&#xa0;: les nombres de «&#xa0;Paires à l’endroit&#xa0;» et de «&#xa0;Paires à l’envers&#xa0;» s’affichent alors dans le cadre «&#xa0;Résultat de votre essai&#xa0;».
 
-Le bouton «&#xa0;Résoudre&#xa0;» résout le casse-tête en essayant les 720 façons possibles d&apos;empiler les 6 blocs (6 choix pour le premier bloc, 5 pour le deuxième, etc.&#xa0;: 6×5×4×3×2×1 = 720).
+Le bouton «&#xa0;Résoudre&#xa0;» résout le casse-tête en essayant les 720 façons possibles d’empiler les 6 blocs (6 choix pour le premier bloc, 5 pour le deuxième, etc.&#xa0;: 6×5×4×3×2×1 = 720).
 
 Le bouton «&#xa0;Créer&#xa0;» crée de nouveaux casse-têtes aléatoires à solution unique.</translation>
     </message>
     <message>
         <source>Time: %1 ms</source>
-        <extracomment>Line of the test build&apos;s Solve listing: how long the solve took; %1 is the time in milliseconds with two decimals. Box of 337 px, Arial 11 px.</extracomment>
+        <extracomment>Line of the test build&apos;s Solve listing: how long the solve took; %1 is the time in milliseconds with two decimals, written as the language writes numbers. Box of 337 px, Arial 11 px.</extracomment>
         <translation>Temps&#xa0;: %1 ms</translation>
     </message>
     <message>
         <source>You solved it!<byte value="xd"/>Congratulations!</source>
         <extracomment>Message box shown when the entered stack solves the puzzle; the carriage return starts its second line. The box sizes itself to the text.</extracomment>
-        <translation>Vous avez trouvé&#xa0;!<byte value="xd"/>Félicitations&#xa0;!</translation>
+        <translation>Vous avez trouvé la solution&#xa0;!<byte value="xd"/>Félicitations&#xa0;!</translation>
     </message>
     <message>
         <source>Solution #%1=%2</source>
@@ -236,6 +236,11 @@ Le bouton «&#xa0;Créer&#xa0;» crée de nouveaux casse-têtes aléatoires à s
         <source>row %1 of %2</source>
         <extracomment>Spoken by the screen reader on an entry cell before the guess was first checked: the cell&apos;s row and the rows in the column.</extracomment>
         <translation>ligne %1 sur %2</translation>
+    </message>
+    <message>
+        <source>solution %1: %2, %3, %4, %5, %6, %7</source>
+        <extracomment>A line of the Solve listing as the screen reader reads it: %1 is the solution&apos;s number, %2 to %7 its six letters from the top, each read as a letter&apos;s name. Separate the letters by the language&apos;s comma, so that speech spells them out rather than reading them as a word; write no abbreviation.</extracomment>
+        <translation>solution %1&#xa0;: %2, %3, %4, %5, %6, %7</translation>
     </message>
 </context>
 </TS>

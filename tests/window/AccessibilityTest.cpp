@@ -560,7 +560,7 @@ void AccessibilityTest::solveTellsTheFocusedButtonWhatItListed() {
   QCOMPARE(QApplication::focusWidget(), solve);
   QAccessibleInterface* button = QAccessible::queryAccessibleInterface(solve);
   const QString description = button->text(QAccessible::Description);
-  const QString listing = QStringLiteral("Solutions: Solution #1=BDAFEC");
+  const QString listing = QStringLiteral("Solutions: solution 1: B, D, A, F, E, C");
   if constexpr (TestBuild) {
     QVERIFY2(description.startsWith(listing + QStringLiteral("; Time: ")), qPrintable(description));
   } else {

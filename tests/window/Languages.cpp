@@ -22,6 +22,7 @@ LanguageScope::~LanguageScope() {
   // translator takes it out.
   const auto installed = QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly);
   for (QTranslator* translator : installed) delete translator;
+  QLocale::setDefault(numbers_);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // languages shipped, their catalogues as built, and their .ts files read as
 // the oracle of what each English text becomes.
 #include <QHash>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,7 @@ public:
   QString chosen() const { return chosen_; }
 
 private:
+  QLocale numbers_;  // QLocale's default before
   QString chosen_;
   std::unique_ptr<QTranslator> own_;
 };

@@ -83,7 +83,7 @@ void CollectShownTexts(QVector<ShownText>& texts) {
     texts.append({name + QStringLiteral(" tooltip"), widget->toolTip()});
   }
   AddAccessibleTexts(QAccessible::queryAccessibleInterface(&form), QStringLiteral("accessible"), texts);
-  static const QRegularExpression time(QStringLiteral("\\d+\\.\\d\\d ms"));
+  static const QRegularExpression time(QStringLiteral("\\d+[.,]\\d\\d ms"));
   for (ShownText& shown : texts) shown.text.replace(time, QStringLiteral("0.00 ms"));
 }
 
@@ -119,6 +119,8 @@ private slots:
   void qtsOwnTextsAreTranslated_data();
   void qtsOwnTextsAreTranslated();
   void everyLanguageIsBuilt();
+  void timeIsWrittenAsTheLanguageWritesNumbers_data();
+  void timeIsWrittenAsTheLanguageWritesNumbers();
 };
 
 void TranslationTest::languageFollowsTheDesktop_data() {
@@ -129,11 +131,12 @@ void TranslationTest::languageFollowsTheDesktop_data() {
   QTest::newRow("Austrian German finds German") << QStringList{"de-AT"} << "de" << "Lösen";
   QTest::newRow("Canadian French finds French") << QStringList{"fr-CA"} << "fr" << "Résoudre";
   QTest::newRow("Mexican Spanish finds Spanish") << QStringList{"es-MX"} << "es" << "Resolver";
-  QTest::newRow("a language not shipped, then French") << QStringList{"it-IT", "fr-FR"} << "fr" << "Résoudre";
+  QTest::newRow("a language not shipped, then French") << QStringList{"nl-NL", "fr-FR"} << "fr" << "Résoudre";
   QTest::newRow("English before German") << QStringList{"en-US", "de-DE"} << "" << "Solve";
   QTest::newRow("British English") << QStringList{"en-GB"} << "" << "Solve";
   QTest::newRow("C locale") << QStringList{"C"} << "" << "Solve";
-  QTest::newRow("only languages not shipped") << QStringList{"it-IT", "pt-BR", "ja"} << "" << "Solve";
+  QTest::newRow("only languages not shipped") << QStringList{"nl-NL", "sv-SE", "ko"} << "" << "Solve";
+  QTest::newRow("a language Qt does not know, then Spanish") << QStringList{"xx", "es"} << "es" << "Resolver";
   QTest::newRow("no language at all") << QStringList{} << "" << "Solve";
 }
 
@@ -154,7 +157,7 @@ void TranslationTest::languageFollowsTheDesktop() {
 // LANG) and the language the program is to choose in it.
 void TranslationTest::languageFollowsTheEnvironment() {
   if (!qEnvironmentVariableIsSet("BROVIK_EXPECTED_LANGUAGE")) QSKIP("run with a desktop's environment only");
-  const LanguageScope scope(QLocale::system().uiLanguages());
+  const LanguageScope scope(platform::DesktopLanguages());
   QCOMPARE(scope.chosen(), qEnvironmentVariable("BROVIK_EXPECTED_LANGUAGE"));
 }
 
@@ -162,7 +165,7 @@ void TranslationTest::englishDesktopsSeeTheSourceWindow_data() {
   QTest::addColumn<QStringList>("uiLanguages");
   QTest::newRow("C locale") << QStringList{"C"};
   QTest::newRow("American English") << QStringList{"en-US", "en-Latn-US", "en"};
-  QTest::newRow("Italian, not shipped") << QStringList{"it-IT", "it"};
+  QTest::newRow("Dutch, not shipped") << QStringList{"nl-NL", "nl"};
 }
 
 // The window as it is drawn without any translation, to the pixel.
@@ -271,6 +274,36 @@ void TranslationTest::everyLanguageIsBuilt() {
              qPrintable(language));
     QCOMPARE(translator.language(), language);
   }
+}
+
+void TranslationTest::timeIsWrittenAsTheLanguageWritesNumbers_data() {
+  QTest::addColumn<QStringList>("uiLanguages");
+  QTest::addColumn<QString>("time");
+  QTest::newRow("English") << QStringList{"en-US"} << "^Time: \\d+\\.\\d\\d ms$";
+  QTest::newRow("English under a German locale") << QStringList{"en-GB", "de-DE"} << "^Time: \\d+\\.\\d\\d ms$";
+  QTest::newRow("C locale") << QStringList{} << "^Time: \\d+\\.\\d\\d ms$";
+  QTest::newRow("German") << QStringList{"de-DE"} << "^Zeit: \\d+,\\d\\d ms$";
+  // A text box gives back its no-break spaces as spaces.
+  QTest::newRow("French") << QStringList{"fr-FR"} << "^Temps : \\d+,\\d\\d ms$";
+  QTest::newRow("Spanish") << QStringList{"es-ES"} << "^Tiempo: \\d+,\\d\\d ms$";
+}
+
+// The test build's time of a Solve, with the language's decimal separator.
+void TranslationTest::timeIsWrittenAsTheLanguageWritesNumbers() {
+  if constexpr (!TestBuild) QSKIP("the release build reports no time");
+  QFETCH(QStringList, uiLanguages);
+  QFETCH(QString, time);
+  struct RestoredLocale {
+    QLocale before;
+    ~RestoredLocale() { QLocale::setDefault(before); }
+  } restored;
+  QLocale::setDefault(QLocale(QStringLiteral("de-DE")));  // a desktop whose numbers take a comma
+  const LanguageScope scope(uiLanguages);
+  TForm1 form;
+  SHOW_FORM(form);
+  driver::Click(form, *driver::Find<QAbstractButton>(form, "SolveBtn"));
+  const QString line = driver::Find<platform::Memo>(form, "Memo1")->lines().value(1);
+  QVERIFY2(QRegularExpression(time).match(line).hasMatch(), qPrintable(line));
 }
 
 QTEST_MAIN(TranslationTest)
