@@ -1,8 +1,10 @@
 # Runs lupdate over the code into copies of the .ts files and fails when a
 # text is unfinished (new or changed in the code), vanished or obsolete (gone
 # from the code), when a text has no translator's comment (//: in the code),
-# or when a .ts file is not what lupdate writes (a changed translator's
-# comment, an entry out of order).
+# when a .ts file is not what lupdate writes (a changed translator's comment,
+# an entry out of order), or when a translation does not keep its source's
+# placeholders: the same %1 to %9 (and %n, which a numerus form may leave
+# out), as many carriage returns, and line breaks where the source has them.
 # cmake -DLUPDATE=... -DOPTIONS=... -DSOURCES=<list file> -DTS_FILES=... -DWORK=<folder> -P CheckTranslations.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -17,6 +19,70 @@ execute_process(COMMAND ${LUPDATE} ${OPTIONS} @${SOURCES} -ts ${copies}
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "lupdate failed:\n${output}")
 endif()
+
+# The placeholders of a text as a sorted list; %n only where `with_n`.
+function(placeholders text with_n out)
+  string(REGEX MATCHALL "%[1-9n]" found "${text}")
+  if(NOT with_n)
+    list(REMOVE_ITEM found "%n")
+  endif()
+  list(SORT found)
+  list(JOIN found " " found)
+  if(found STREQUAL "")
+    set(found "no placeholder")
+  endif()
+  string(REGEX MATCHALL "<byte value=\"xd\"/>" returns "${text}")
+  list(LENGTH returns return_count)
+  string(FIND "${text}" "\n" newline)
+  if(newline EQUAL -1)
+    set(lines "one line")
+  else()
+    set(lines "line breaks")
+  endif()
+  set(${out} "${found} with ${return_count} carriage returns in ${lines}" PARENT_SCOPE)
+endfunction()
+
+# Appends to `faults_var` each translation of `ts` whose placeholders are not its source's.
+function(check_placeholders ts faults_var)
+  get_filename_component(name ${ts} NAME)
+  file(READ ${ts} content)
+  # Semicolons and brackets in the texts would split or join CMake's list items.
+  string(REPLACE ";" "<semicolon/>" content "${content}")
+  string(REPLACE "[" "<open/>" content "${content}")
+  string(REPLACE "]" "<close/>" content "${content}")
+  string(REPLACE "</message>" ";" messages "${content}")
+  set(faults "${${faults_var}}")
+  foreach(message IN LISTS messages)
+    if(NOT message MATCHES "<source>(.*)</source>")
+      continue()
+    endif()
+    set(source "${CMAKE_MATCH_1}")
+    if(NOT message MATCHES "<translation[^>]*>(.*)</translation>")
+      continue()
+    endif()
+    set(translation "${CMAKE_MATCH_1}")
+    set(forms)
+    set(with_n TRUE)
+    if(translation MATCHES "<numerusform>")
+      string(REPLACE "</numerusform>" ";" forms "${translation}")
+      list(FILTER forms INCLUDE REGEX "<numerusform>")
+      list(TRANSFORM forms REPLACE ".*<numerusform>" "")
+      set(with_n FALSE)
+    else()
+      set(forms "${translation}")
+    endif()
+    placeholders("${source}" ${with_n} wanted)
+    foreach(form IN LISTS forms)
+      placeholders("${form}" ${with_n} got)
+      if(NOT got STREQUAL wanted)
+        string(SUBSTRING "${source}" 0 60 shown)
+        string(REPLACE "<semicolon/>" "\;" form "${form}")
+        string(APPEND faults "  ${name}: \"${shown}\" has ${wanted}, its translation ${got}: ${form}\n")
+      endif()
+    endforeach()
+  endforeach()
+  set(${faults_var} "${faults}" PARENT_SCOPE)
+endfunction()
 
 set(faults)
 foreach(ts IN LISTS TS_FILES)
@@ -37,6 +103,7 @@ foreach(ts IN LISTS TS_FILES)
       string(APPEND file_faults "  ${name}: ${CMAKE_MATCH_1}: ${source}\n")
     endif()
   endforeach()
+  check_placeholders(${ts} file_faults)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${ts} ${WORK}/${name} RESULT_VARIABLE differs)
   if(differs AND NOT file_faults)
     set(file_faults "  ${name}: not what lupdate writes from the code (compare with ${WORK}/${name})\n")
