@@ -2,7 +2,7 @@
 from the values 1 to n, in twelve kinds. Ranks count from 1."""
 
 import enum
-from typing import Iterator, SupportsIndex
+from typing import Iterator, SupportsIndex, final
 
 import numpy
 import numpy.typing
@@ -21,6 +21,7 @@ class Kind(enum.IntEnum):
     REP_COMBOS2 = 10
     REP_COMBOS_DESC = 11
 
+@final
 class Walk(Iterator[tuple[int, ...]]):
     @property
     def rank(self) -> int: ...
