@@ -16,10 +16,10 @@ namespace {
 // language without a catalogue.
 bool IsSourceLanguage(const QLocale& locale) { return locale.language() == QLocale::English; }
 
-QTranslator* Installed(const QLocale& locale, const QString& name, const QString& folder) {
+// The catalogue `name` for the locale, owned by the application, or none.
+QTranslator* Loaded(const QLocale& locale, const QString& name, const QString& folder) {
   auto* translator = new QTranslator(QCoreApplication::instance());
-  if (!translator->load(locale, name, QStringLiteral("_"), folder) ||
-      !QCoreApplication::installTranslator(translator)) {
+  if (!translator->load(locale, name, QStringLiteral("_"), folder)) {
     delete translator;
     return nullptr;
   }
@@ -48,9 +48,13 @@ QString InstallTranslations(const QStringList& uiLanguages, const QString& folde
   for (const QString& tag : uiLanguages) {
     const QLocale locale(tag);
     if (IsSourceLanguage(locale)) break;
-    const QTranslator* program = Installed(locale, name, folder);
+    QTranslator* program = Loaded(locale, name, folder);
     if (!program) continue;
-    Installed(locale, QStringLiteral("qt"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // The translator installed last is asked first: the program's catalogue
+    // gives some of Qt's texts better than Qt's own does.
+    if (QTranslator* qt = Loaded(locale, QStringLiteral("qt"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      QCoreApplication::installTranslator(qt);
+    QCoreApplication::installTranslator(program);
     QLocale::setDefault(locale);
     return QFileInfo(program->filePath()).completeBaseName().mid(name.size() + 1);
   }

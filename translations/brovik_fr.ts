@@ -33,6 +33,64 @@
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>--help: the first line; %1 is the program as it was started, followed by &quot;[options]&quot;.</extracomment>
+        <translation>Utilisation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>--help: what stands after the program on the usage line.</extracomment>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>--help: the heading of the list of options.</extracomment>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <extracomment>--help: the heading of the list of arguments.</extracomment>
+        <translation>Arguments&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <extracomment>--help: what -h and --help do.</extracomment>
+        <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <extracomment>--help: what --help-all does: the help with the options Qt itself takes.</extracomment>
+        <translation>Affiche l’aide, options propres à Qt comprises.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <extracomment>--help: what -v and --version do.</extracomment>
+        <translation>Affiche les informations de version.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>An option the program does not know; %1 is the option without its dashes. Use the language&apos;s quotation marks.</extracomment>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>Several options the program does not know; %1 lists them, separated by &quot;, &quot;.</extracomment>
+        <translation>Options inconnues&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>An option given a value though it takes none, as in --version=2; %1 is the option. Use the language&apos;s quotation marks.</extracomment>
+        <translation>Valeur inattendue après «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>An option that needs a value was given none; %1 is the option. Use the language&apos;s quotation marks.</extracomment>
+        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Stack %1</source>

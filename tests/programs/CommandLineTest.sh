@@ -68,4 +68,29 @@ check "an unknown option" 2 "" "Brovik7: Unknown option 'frobnicate'. Try 'Brovi
 check "an argument" 2 "" "Brovik7: unexpected argument 'puzzle.txt'. Try 'Brovik7 --help'." \
   "$release" -platform offscreen puzzle.txt
 
+# The command line whole in each language: --help has no English line left
+# (Qt's own catalogue lacks some), and the refusal quotes as the language does.
+# language | the line of -h in --help | the refusal of --bogus (French puts
+# no-break spaces before colons and inside its quotation marks)
+languages=(
+  "de|  -h, --help     Zeigt die Hilfe zu den Befehlszeilenoptionen an.|Brovik7: Unbekannte Option „bogus“. „Brovik7 --help“ liefert weitere Informationen."
+  "fr|  -h, --help     Affiche l’aide sur les options de la ligne de commande.|Brovik7 : Option inconnue « bogus ». Essayez « Brovik7 --help »."
+  "es|  -h, --help     Muestra la ayuda sobre las opciones de la línea de órdenes.|Brovik7: Opción desconocida «bogus». Prueba «Brovik7 --help»."
+)
+english_help_lines="Displays|Usage:|Options:|A logic puzzle"
+for row in "${languages[@]}"; do
+  IFS='|' read -r language help_line refusal <<<"$row"
+  with=(LC_ALL=de_DE.UTF-8 LANGUAGE="$language")
+  check "--help in $language" 0 "~$help_line" "" "$release" --help
+  got=$(env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=de_DE.UTF-8 LANGUAGE="$language" "$release" --help-all 2>&1 |
+    sed -n '1,/--version/p' | grep -E "$english_help_lines")
+  if [ -n "$got" ]; then
+    echo "FAIL: --help-all in $language keeps English lines: $got"
+    failures=$((failures + 1))
+  else
+    echo "PASS: --help-all in $language has no English line before Qt's options"
+  fi
+  check "an unknown option in $language" 2 "" "$refusal" "$release" -platform offscreen --bogus
+done
+
 [ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }
