@@ -3,6 +3,7 @@
 #include "ExactBinomials.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <numeric>
 
@@ -330,67 +331,108 @@ void TComboSet::SetBeforeFirst() {
 // has to clear Selected (whose slots above R hold 0 already).
 //
 // The combination kinds select their accepted ranks inline, in the header,
-// where n lies inside the Pascal table. Beyond it the selections here walk
-// their counts from one to the next by a factor each, starting from Total:
-// every count they pass is a binomial no larger than Total, and each step is
-// exact.
+// where n lies inside the Pascal table. Beyond it the selections here read
+// the rank in the combinatorial number system: every combination of r out of
+// n is one sum t = C(x_r, r) + ... + C(x_1, 1) with n > x_r > ... > x_1 >= 0,
+// the x_k being its values less one in co-lexicographic order, and n less its
+// values in lexicographic order, where the sum counts the combinations after
+// it. Each x_k is searched by halving its range, or, where the range is short
+// for the cost of a binomial, stepped down to by one exact factor per value;
+// so a rank costs at most about r log n binomials, whatever the rank.
 
 namespace {
 
-// C(m - 1, k) from C(m, k), for m >= 1.
-std::int64_t withOneValueLess(std::int64_t count, std::int32_t m, std::int32_t k) {
-  return exactQuotient(static_cast<std::uint64_t>(count), static_cast<std::uint64_t>(m - k),
-                       static_cast<std::uint64_t>(m));
-}
+// What cappedBinomial gives for a binomial above its cap.
+constexpr std::int64_t kAboveCap = -1;
 
-// C(m - 1, k - 1) from C(m, k), for m >= 1.
-std::int64_t withOnePositionLessAndOneValueLess(std::int64_t count, std::int32_t m, std::int32_t k) {
-  return exactQuotient(static_cast<std::uint64_t>(count), static_cast<std::uint64_t>(k),
-                       static_cast<std::uint64_t>(m));
-}
-
-// Lexicographic combinations of r out of n, counted by total = C(n, r): the
-// 1-based rank left. Position i holding c leaves C(n - c, r - i) completions.
-void selectLexCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t total, std::int64_t left) {
-  std::int32_t c = 0;
-  std::int64_t completions = total;  // C(n - c, r - i + 1), before position i
-  for (std::int32_t i = 1; i < r; ++i) {
-    const std::int32_t k = r - i;
-    completions = withOnePositionLessAndOneValueLess(completions, n - c, k + 1);
-    ++c;
-    while (completions < left) {
-      left -= completions;
-      completions = withOneValueLess(completions, n - c, k);
-      ++c;
+// C(x, k) for 0 <= k, exactly, or kAboveCap where it exceeds cap (below
+// 2^63). From the side of the smaller of k and x - k, as the running binomial
+// c = C(x - k + j, j), which only grows with j up to C(x, k): each division
+// takes as many factors at once as fit beside c in 64 bits, since
+// C(x - k + j + m, j + m) = c (x - k + j + 1) ... (x - k + j + m) / ((j + 1) ... (j + m)).
+// The factors below the line never outgrow those above it, as x - k >= k.
+std::int64_t cappedBinomial(std::int64_t x, std::int64_t k, std::int64_t cap) {
+  if (x < k) return 0;
+  k = std::min(k, x - k);
+  std::uint64_t c = 1;
+  for (std::int64_t j = 0; j < k;) {
+    std::uint64_t above = c;
+    std::uint64_t below = 1;
+    std::int64_t m = 0;
+    for (std::uint64_t wider = 0; j + m < k && !__builtin_mul_overflow(above, x - k + j + m + 1, &wider); ++m) {
+      above = wider;
+      below *= static_cast<std::uint64_t>(j + m + 1);
     }
-    s[i] = c;
+    if (m == 0) {
+      // Not one factor fits beside c: the common factor first.
+      const std::int64_t next = exactQuotient(c, static_cast<std::uint64_t>(x - k + j + 1), static_cast<std::uint64_t>(j + 1));
+      if (next == kOutOfRange) return kAboveCap;
+      c = static_cast<std::uint64_t>(next);
+      m = 1;
+    } else {
+      c = above / below;
+    }
+    j += m;
+    if (c > static_cast<std::uint64_t>(cap)) return kAboveCap;
   }
-  s[r] = c + static_cast<std::int32_t>(left);
+  return static_cast<std::int64_t>(c);
 }
 
-// Co-lexicographic combinations, counted by total = C(n, r): the 0-based rank
-// t. Position k takes one more than the largest x with C(x, k) <= t.
-void selectColexCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t total, std::int64_t t) {
-  std::int32_t x = n;
-  std::int64_t count = total;  // C(x, k)
-  for (std::int32_t k = r; k >= 1; --k) {
-    while (count > t) {
-      count = withOneValueLess(count, x, k);
-      --x;
+// The digits x_r > ... > x_1 of t < total = C(n, r), handed to place(k, x_k).
+// A step down costs one exact factor, a halving one binomial of up to k
+// factors: ranges up to 2 k log2 of their length are stepped.
+template <class Place>
+void combinadicDigits(std::int32_t r, std::int32_t n, std::int64_t total, std::int64_t t, Place place) {
+  std::int64_t x = n;         // x_k lies below the digit before it
+  std::int64_t count = total;  // C(x, k), above t
+  for (std::int64_t k = r; k >= 1; --k) {
+    const std::int64_t span = x - (k - 1);
+    if (span <= 2 * k * static_cast<std::int64_t>(std::bit_width(static_cast<std::uint64_t>(span)))) {
+      do {
+        count = exactQuotient(static_cast<std::uint64_t>(count), static_cast<std::uint64_t>(x - k),
+                              static_cast<std::uint64_t>(x));
+        --x;
+      } while (count > t);
+    } else {
+      // C(x, k) >= x - k + 1 from x = k on, so x_k <= t + k - 1; and
+      // C(k - 1, k) = 0 <= t.
+      std::int64_t lo = k - 1;
+      std::int64_t hi = std::min(x - 1, t + k - 1);
+      count = 0;
+      while (lo < hi) {
+        const std::int64_t mid = lo + (hi - lo + 1) / 2;
+        const std::int64_t c = cappedBinomial(mid, k, t);
+        if (c == kAboveCap) {
+          hi = mid - 1;
+        } else {
+          lo = mid;
+          count = c;
+        }
+      }
+      x = lo;
     }
-    s[k] = x + 1;
+    place(static_cast<std::int32_t>(k), static_cast<std::int32_t>(x));
     t -= count;
     if (x < k) {
-      // C(x, k) was 0: t is 0, and the positions below take 1 to k - 1.
-      for (std::int32_t i = 1; i < k; ++i) s[i] = i;
+      // C(x, k) was 0, so t is 0 and the digits below are k - 2 down to 0.
+      for (std::int64_t j = k - 1; j >= 1; --j) place(static_cast<std::int32_t>(j), static_cast<std::int32_t>(j - 1));
       return;
     }
     // C(x, k - 1) from C(x, k).
-    if (k > 1) {
-      count = exactQuotient(static_cast<std::uint64_t>(count), static_cast<std::uint64_t>(k),
-                            static_cast<std::uint64_t>(x - k + 1));
-    }
+    count = exactQuotient(static_cast<std::uint64_t>(count), static_cast<std::uint64_t>(k),
+                          static_cast<std::uint64_t>(x - k + 1));
   }
+}
+
+// Lexicographic combinations, counted by total = C(n, r): the 1-based rank.
+void selectLexComboBySearch(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t total, std::int64_t rank) {
+  combinadicDigits(r, n, total, total - rank, [s, r, n](std::int32_t k, std::int32_t x) { s[r - k + 1] = n - x; });
+}
+
+// Co-lexicographic combinations, counted by total = C(n, r): the 0-based
+// rank t.
+void selectColexComboBySearch(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t total, std::int64_t t) {
+  combinadicDigits(r, n, total, t, [s](std::int32_t k, std::int32_t x) { s[k] = x + 1; });
 }
 
 }  // namespace
@@ -401,7 +443,7 @@ inline bool TComboSet::SeekLexCombo(std::int64_t rank) {
     return false;
   }
   Selected[0] = 0;
-  selectLexCombo(Selected, R, N, Total, AscendingRank(rank, TKindRow::Of(Kind).descending));
+  selectLexComboBySearch(Selected, R, N, Total, AscendingRank(rank, TKindRow::Of(Kind).descending));
   return true;
 }
 
@@ -411,7 +453,7 @@ inline bool TComboSet::SeekColexCombo(std::int64_t rank) {
     return false;
   }
   Selected[0] = 0;
-  selectColexCombo(Selected, R, N, Total, AscendingRank(rank, TKindRow::Of(Kind).descending) - 1);
+  selectColexComboBySearch(Selected, R, N, Total, AscendingRank(rank, TKindRow::Of(Kind).descending) - 1);
   return true;
 }
 
@@ -429,7 +471,7 @@ inline bool TComboSet::SeekRepCombo(std::int64_t rank) {
   if (spreadN < exact_binomials::kRows) {
     SelectLexCombo(Selected, r, spreadN, ascending, TableBinomialOrZero);
   } else {
-    selectLexCombo(Selected, r, spreadN, Total, ascending);
+    selectLexComboBySearch(Selected, r, spreadN, Total, ascending);
   }
   Selected[0] = 1;
   for (std::int32_t i = 2; i <= r; ++i) Selected[i] -= i - 1;

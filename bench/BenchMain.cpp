@@ -20,5 +20,6 @@ int main(int argc, char** argv) {
                                                 : benchmark::ConsoleReporter::OO_Tabular);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   PrintRatios(benchmarks, reporter, std::cout);
+  PrintTimeBounds(benchmarks, reporter, std::cout);
   return reporter.AnyError ? 1 : 0;
 }

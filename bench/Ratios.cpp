@@ -101,3 +101,18 @@ void PrintRatios(const TBenchmarks& benchmarks, const TRatioReporter& reporter, 
               reporter.MedianWallSeconds.at(ratio.Peer), ratio);
   }
 }
+
+void PrintTimeBounds(const TBenchmarks& benchmarks, const TRatioReporter& reporter, std::ostream& out) {
+  const double cyclesPerSecond = benchmark::CPUInfo::Get().cycles_per_second;
+  for (const TTimeBound& bound : benchmarks.TimeBounds) {
+    const auto ours = reporter.FastestSeconds.find(bound.Ours);
+    if (ours == reporter.FastestSeconds.end()) continue;
+    const double time = ours->second / static_cast<double>(benchmarks.Items.at(bound.Ours));
+    const bool met = time <= bound.MaxSeconds;
+    out << Padded(bound.Label, 40) << " ours " << Padded(Time(time), 10)
+        << Padded(Format("(%.1f cycles)", time * cyclesPerSecond), 18) << "bound <= " << Time(bound.MaxSeconds)
+        << (met ? " met, " : " MISSED, ")
+        << Format(met ? "%.0f%% below it" : "%.0f%% above it", 100 * std::abs(time - bound.MaxSeconds) / bound.MaxSeconds)
+        << "\n";
+  }
+}

@@ -24,6 +24,13 @@ struct TRatio {
   bool WallClock = false;
 };
 
+// A benchmark held to a time of its own per item rather than to a peer.
+struct TTimeBound {
+  std::string Label;
+  std::string Ours;
+  double MaxSeconds = 0;
+};
+
 class TBenchmarks {
 public:
   // Registers a benchmark once under its name (pairs may share a peer), with
@@ -50,8 +57,10 @@ public:
         ->ComputeStatistics("min", Fastest);
   }
   void Compare(TRatio ratio) { Ratios.push_back(std::move(ratio)); }
+  void Bound(TTimeBound bound) { TimeBounds.push_back(std::move(bound)); }
 
   std::vector<TRatio> Ratios;
+  std::vector<TTimeBound> TimeBounds;
   std::map<std::string, std::int64_t> Items;
 
 private:
@@ -81,6 +90,9 @@ private:
 // ratio is from it, and the engine's time per item in clock cycles; a pair on
 // the wall clock has a line for the fastest runs and one for the medians.
 void PrintRatios(const TBenchmarks& benchmarks, const TRatioReporter& reporter, std::ostream& out);
+// One line per bounded benchmark, after the ratios: its fastest time per
+// item against its bound.
+void PrintTimeBounds(const TBenchmarks& benchmarks, const TRatioReporter& reporter, std::ostream& out);
 
 // The groups of benchmarks, each in its own file.
 void AddWalkBenchmarks(TBenchmarks& benchmarks);

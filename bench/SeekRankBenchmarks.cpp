@@ -55,6 +55,31 @@ void AddWideSeek(TBenchmarks& benchmarks, peers::TWideSeekload load) {
   AddSeek<Kind, peers::WideUnrankOfKind<Kind>>(benchmarks, {load.R, load.N}, "WideUnrank");
 }
 
+// SeekRank over the first, the last or any ranks of a configuration, held to
+// its bound per rank.
+void AddBoundedSeek(TBenchmarks& benchmarks, peers::TBoundedSeekload load, peers::TRankSpan span) {
+  const std::string spanName = peers::kRankSpanNames[static_cast<int>(span)];
+  const std::string name = std::string("SeekRank/") + peers::kKindNames[load.Kind] + "/" + std::to_string(load.R) +
+                           "of" + std::to_string(load.N) + "/" + spanName;
+  const std::int64_t total = peers::ExactCount(load.Kind, load.R, load.N);
+  const std::vector<std::int64_t> ranks = peers::RanksIn(span, total, peers::RankSeed({load.R, load.N}, load.Kind));
+  benchmarks.Add(name, peers::kRanksPerRound, [load, ranks](benchmark::State& state) {
+    TComboSet set;
+    set.Configure(static_cast<std::uint16_t>(load.R), static_cast<std::uint16_t>(load.N), load.Kind);
+    bool accepted = true;
+    for (auto _ : state) {
+      for (const std::int64_t rank : ranks) {
+        accepted &= set.SeekRank(rank);
+        benchmark::DoNotOptimize(set.Selected[load.R]);
+      }
+    }
+    if (!accepted) state.SkipWithError("a rank was refused");
+  });
+  benchmarks.Bound({std::string("SeekRank ") + peers::kKindNames[load.Kind] + " " + std::to_string(load.R) + " of " +
+                        std::to_string(load.N) + ", " + spanName,
+                    name, load.MaxSeconds});
+}
+
 }  // namespace
 
 void AddSeekRankBenchmarks(TBenchmarks& benchmarks) {
@@ -67,6 +92,11 @@ void AddSeekRankBenchmarks(TBenchmarks& benchmarks) {
       case ckColexCombos: AddWideSeek<ckColexCombos>(benchmarks, load); break;
       case ckRepCombos: AddWideSeek<ckRepCombos>(benchmarks, load); break;
       default: break;
+    }
+  }
+  for (const peers::TBoundedSeekload load : peers::kBoundedSeekloads) {
+    for (const peers::TRankSpan span : {peers::TRankSpan::First, peers::TRankSpan::Last, peers::TRankSpan::Anywhere}) {
+      AddBoundedSeek(benchmarks, load, span);
     }
   }
 }

@@ -2,6 +2,7 @@
 // The work the benchmarks time and the peer tests check, in one list: each
 // walk with the peer it is set against and the largest ratio ours/peer it
 // aims at, and the configurations of selection by rank.
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -186,6 +187,21 @@ void WideUnrankOfKind(int r, int n, std::int64_t total, std::int64_t rank, int* 
     UnrankRepComboWide(r, n, total, rank - 1, out);
   }
 }
+// Selections timed against a bound of their own rather than a peer, over
+// the first ranks, the last ones and ranks drawn from the whole count: the
+// dearest rank of any configuration up to n = 65,535 within MaxSeconds.
+struct TBoundedSeekload {
+  TComboKind Kind;
+  int R;
+  int N;
+  double MaxSeconds;
+};
+inline constexpr TBoundedSeekload kBoundedSeekloads[] = {
+    {ckLexCombos, 4, 65535, 2e-6}, {ckColexCombos, 4, 65535, 2e-6}, {ckLexCombos, 5, 2000, 1e-6}};
+
+enum class TRankSpan { First, Last, Anywhere };
+inline constexpr const char* kRankSpanNames[] = {"first", "last", "any"};
+
 inline constexpr double kSeekGoal = 1.5;
 inline constexpr int kRanksPerRound = 1024;
 
@@ -195,6 +211,19 @@ inline std::vector<std::int64_t> DrawRanks(std::int64_t total, std::uint64_t see
   std::uniform_int_distribution<std::int64_t> rank(1, total);
   std::vector<std::int64_t> ranks(kRanksPerRound);
   for (std::int64_t& k : ranks) k = rank(generator);
+  return ranks;
+}
+
+// The first or the last kRanksPerRound ranks in a shuffled order, or ranks
+// drawn from the whole count.
+inline std::vector<std::int64_t> RanksIn(TRankSpan span, std::int64_t total, std::uint64_t seed) {
+  if (span == TRankSpan::Anywhere) return DrawRanks(total, seed);
+  std::vector<std::int64_t> ranks(kRanksPerRound);
+  for (std::size_t i = 0; i < ranks.size(); ++i) {
+    const auto offset = static_cast<std::int64_t>(i);
+    ranks[i] = span == TRankSpan::First ? 1 + offset : total - offset;
+  }
+  std::shuffle(ranks.begin(), ranks.end(), std::mt19937_64(seed));
   return ranks;
 }
 

@@ -123,6 +123,51 @@ TEST_P(WideSeekPeers, SelectTheWideUnranksArrangementForEveryTimedRank) {
   }
 }
 
+// The bounded selections' first and last ranks select what the walk reaches
+// there, and their drawn ranks what the step after the rank before gives.
+class BoundedSeekPeers : public testing::TestWithParam<peers::TBoundedSeekload> {};
+
+TEST_P(BoundedSeekPeers, SelectWhatTheWalkReachesForEveryTimedRank) {
+  const peers::TBoundedSeekload load = GetParam();
+  TComboSet walk;
+  TComboSet seek;
+  for (TComboSet* set : {&walk, &seek}) {
+    set->Configure(static_cast<std::uint16_t>(load.R), static_cast<std::uint16_t>(load.N), load.Kind);
+  }
+  const std::int64_t total = peers::ExactCount(load.Kind, load.R, load.N);
+  ASSERT_EQ(walk.Total, total);
+  const auto same = [&] {
+    for (int i = 1; i <= load.R; ++i) {
+      if (walk.Selected[i] != seek.Selected[i]) return false;
+    }
+    return true;
+  };
+  for (std::int64_t rank = 1; rank <= peers::kRanksPerRound; ++rank) {
+    ASSERT_TRUE(walk.NextArrangement());
+    ASSERT_TRUE(seek.SeekRank(rank));
+    ASSERT_TRUE(same()) << "rank " << rank;
+  }
+  ASSERT_TRUE(walk.SeekRank(total - peers::kRanksPerRound + 1));
+  for (std::int64_t rank = total - peers::kRanksPerRound + 2; rank <= total; ++rank) {
+    ASSERT_TRUE(walk.NextArrangement());
+    ASSERT_TRUE(seek.SeekRank(rank));
+    ASSERT_TRUE(same()) << "rank " << rank;
+  }
+  EXPECT_FALSE(walk.NextArrangement());
+  for (const std::int64_t rank : peers::RanksIn(peers::TRankSpan::Anywhere, total, peers::RankSeed({load.R, load.N}, load.Kind))) {
+    if (rank == 1) continue;
+    ASSERT_TRUE(walk.SeekRank(rank - 1));
+    ASSERT_TRUE(walk.NextArrangement());
+    ASSERT_TRUE(seek.SeekRank(rank));
+    ASSERT_TRUE(same()) << "rank " << rank;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Timed, BoundedSeekPeers, testing::ValuesIn(peers::kBoundedSeekloads),
+                         [](const testing::TestParamInfo<peers::TBoundedSeekload>& info) {
+                           return std::string(peers::kKindNames[info.param.Kind]) + "_" +
+                                  std::to_string(info.param.R) + "of" + std::to_string(info.param.N);
+                         });
 INSTANTIATE_TEST_SUITE_P(Timed, SeekPeers, testing::ValuesIn(TimedSeekCases()));
 INSTANTIATE_TEST_SUITE_P(Timed, WideSeekPeers, testing::ValuesIn(peers::kWideSeekloads),
                          [](const testing::TestParamInfo<peers::TWideSeekload>& info) {
