@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -20,12 +21,42 @@ QtMessageHandler passOn = nullptr;
 std::vector<HeldMessage> held;
 QString noDisplayLine;
 
+// How Qt's platforms say that the display itself cannot be opened, on X11 and
+// on Wayland; any other fatal message has another cause.
+constexpr QLatin1StringView DisplayFailures[] = {QLatin1StringView("could not connect to display"),
+                                                 QLatin1StringView("Failed to create wl_display")};
+
+bool NamesTheDisplay(const HeldMessage& message) {
+  return std::any_of(std::begin(DisplayFailures), std::end(DisplayFailures),
+                     [&message](QLatin1StringView failure) { return message.text.startsWith(failure); });
+}
+
+QMessageLogContext ContextOf(const HeldMessage& message) {
+  return {nullptr, 0, nullptr, message.category.constData()};
+}
+
+void PassOnHeld() {
+  guarding = false;
+  qInstallMessageHandler(passOn);
+  for (const HeldMessage& message : held) qt_message_output(message.type, ContextOf(message), message.text);
+  held.clear();
+}
+
+// Inside a handler Qt prints further messages without its format, so the
+// fatal path writes them itself. Qt would abort after its fatal message; the
+// program ends with status 1 instead.
 void Guard(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type != QtFatalMsg) {
     held.push_back({type, QByteArray(context.category), text});
     return;
   }
-  std::fprintf(stderr, "%s\n", qPrintable(noDisplayLine));
+  if (std::any_of(held.begin(), held.end(), NamesTheDisplay)) {
+    std::fprintf(stderr, "%s\n", qPrintable(noDisplayLine));
+  } else {
+    for (const HeldMessage& message : held)
+      std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(message.type, ContextOf(message), message.text)));
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+  }
   std::fflush(stderr);
   std::_Exit(EXIT_FAILURE);
 }
@@ -39,14 +70,7 @@ DisplayGuard::DisplayGuard(const QString& line) {
 }
 
 void DisplayGuard::release() {
-  if (!guarding) return;
-  guarding = false;
-  qInstallMessageHandler(passOn);
-  for (const HeldMessage& message : held) {
-    const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
-    qt_message_output(message.type, context, message.text);
-  }
-  held.clear();
+  if (guarding) PassOnHeld();
 }
 
 QString NoDisplayLine(const QString& program, const QString& display, const QString& waylandDisplay) {

@@ -3,6 +3,8 @@
 // Where no display can be opened, Qt gives up with a fatal message and aborts
 // (status 134, after advice to reinstall). Under the guard the program prints
 // one line instead, naming the cause and the way out, and ends with status 1.
+// A fatal message for any other cause (a platform plugin that does not exist)
+// is passed on as Qt wrote it, after the messages before it, again with status 1.
 // Qt's other messages meanwhile are held and passed on once the guard is
 // released, so a start that succeeds says what it said before.
 #include <QString>

@@ -1,15 +1,17 @@
 // The entry of Brovik7 and of Brovik7test. First, before any display is
-// opened, the answers to --help and --version and the words for a start
-// without a display, in the desktop's language. Then the shared engine and the
-// first seeding of the random generator, the application object, the
-// program's language, the main window and the event loop. The application
-// keeps its default title, taken from the program file's name; the window
-// system learns the desktop file it belongs to.
+// opened and in the desktop's language, the command line (--help, --version,
+// a refusal), the scale factor, and the words for a start without a display.
+// Then the shared engine and the first seeding of the random generator, the
+// application object, the program's language, the main window and the event
+// loop. The application keeps its default title, taken from the program
+// file's name; the window system learns the desktop file it belongs to.
 #include <QApplication>
+#include <cstdio>
 
 #include "CommandLine.h"
 #include "DisplayGuard.h"
 #include "ProgramIcon.h"
+#include "ScaleFactor.h"
 #include "SharedComboSet.h"
 #include "Translations.h"
 #include "U_Brovik7.h"
@@ -32,7 +34,11 @@ int main(int argc, char* argv[]) {
   {
     QCoreApplication beforeDisplay(argc, argv);
     InstallProgramTranslations();
-    AnswerInformationOptions();
+    if (const std::optional<int> refused = ReadCommandLine()) return *refused;
+    if (const std::optional<QString> unusable = UnusableScaleFactor(QCoreApplication::applicationName())) {
+      std::fprintf(stderr, "%s\n", qPrintable(*unusable));
+      return EXIT_FAILURE;
+    }
     noDisplayLine = platform::NoDisplayLine(QCoreApplication::applicationName(), qEnvironmentVariable("DISPLAY"),
                                             qEnvironmentVariable("WAYLAND_DISPLAY"));
   }
@@ -41,7 +47,6 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   guard.release();
   InstallProgramTranslations();
-  if (const std::optional<int> refused = RefuseUnknownArguments()) return *refused;
   QGuiApplication::setDesktopFileName(QStringLiteral(BROVIK_DESKTOP_ID));
   application.setWindowIcon(ProgramIcon());
   TForm1 Form1;

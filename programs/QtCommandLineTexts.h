@@ -1,7 +1,7 @@
 #pragma once
 // The texts of Qt's command-line parser, for lupdate only: the program's
 // catalogues translate them too, since Qt 6.4's own catalogues lack some
-// (-h and --help-all in French and Spanish) and quote with straight marks
+// (-h in French and Spanish) and quote with straight marks
 // where the language has its own ("Unknown option 'bogus'."). The program's
 // catalogue is installed after Qt's, so its translations win.
 #include <QtGlobal>
@@ -19,8 +19,6 @@ inline constexpr const char* Texts[]{
     QT_TRANSLATE_NOOP("QCommandLineParser", "Arguments:"),
     //: --help: what -h and --help do.
     QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
-    //: --help: what --help-all does: the help with the options Qt itself takes.
-    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
     //: --help: what -v and --version do.
     QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
     //: An option the program does not know; %1 is the option without its dashes. Use the language's

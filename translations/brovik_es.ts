@@ -18,6 +18,21 @@
         <extracomment>The line for an unusable command line; %1 is the program, %2 what is wrong with the command line.</extracomment>
         <translation>%1: %2 Prueba «%1 --help».</translation>
     </message>
+    <message>
+        <source>The widget style, such as fusion.</source>
+        <extracomment>In --help, what -style sets (Qt&apos;s names of widget styles, such as fusion, are not translated).</extracomment>
+        <translation>El estilo de los widgets, como fusion.</translation>
+    </message>
+    <message>
+        <source>A style sheet for the window.</source>
+        <extracomment>In --help, what -stylesheet reads.</extracomment>
+        <translation>Una hoja de estilo para la ventana.</translation>
+    </message>
+    <message>
+        <source>Prints how many widgets were made and how many are left at the end.</source>
+        <extracomment>In --help, what -widgetcount does, a developer&apos;s aid.</extracomment>
+        <translation>Muestra al final cuántos widgets se crearon y cuántos quedan.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayGuard</name>
@@ -60,11 +75,6 @@
         <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
     </message>
     <message>
-        <source>Displays help including Qt specific options.</source>
-        <extracomment>--help: what --help-all does: the help with the options Qt itself takes.</extracomment>
-        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
-    </message>
-    <message>
         <source>Displays version information.</source>
         <extracomment>--help: what -v and --version do.</extracomment>
         <translation>Muestra la información de la versión.</translation>
@@ -88,6 +98,14 @@
         <source>Missing value after &apos;%1&apos;.</source>
         <extracomment>An option that needs a value was given none; %1 is the option. Use the language&apos;s quotation marks.</extracomment>
         <translation>Falta un valor tras «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleFactor</name>
+    <message>
+        <source>%1: QT_SCALE_FACTOR=%2 cannot be used: the scale must be a number from %3 to %4</source>
+        <extracomment>Said when QT_SCALE_FACTOR cannot be used; %1 is the program, %2 the variable&apos;s value, %3 and %4 the least and the largest factor.</extracomment>
+        <translation>%1: QT_SCALE_FACTOR=%2 no se puede usar: la escala debe ser un número de %3 a %4</translation>
     </message>
 </context>
 <context>

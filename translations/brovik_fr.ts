@@ -18,6 +18,21 @@
         <extracomment>The line for an unusable command line; %1 is the program, %2 what is wrong with the command line.</extracomment>
         <translation>%1&#xa0;: %2 Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>
+    <message>
+        <source>The widget style, such as fusion.</source>
+        <extracomment>In --help, what -style sets (Qt&apos;s names of widget styles, such as fusion, are not translated).</extracomment>
+        <translation>Le style des widgets, par exemple fusion.</translation>
+    </message>
+    <message>
+        <source>A style sheet for the window.</source>
+        <extracomment>In --help, what -stylesheet reads.</extracomment>
+        <translation>Une feuille de style pour la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Prints how many widgets were made and how many are left at the end.</source>
+        <extracomment>In --help, what -widgetcount does, a developer&apos;s aid.</extracomment>
+        <translation>Affiche à la fin combien de widgets ont été créés et combien il en reste.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayGuard</name>
@@ -60,11 +75,6 @@
         <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
     </message>
     <message>
-        <source>Displays help including Qt specific options.</source>
-        <extracomment>--help: what --help-all does: the help with the options Qt itself takes.</extracomment>
-        <translation>Affiche l’aide, options propres à Qt comprises.</translation>
-    </message>
-    <message>
         <source>Displays version information.</source>
         <extracomment>--help: what -v and --version do.</extracomment>
         <translation>Affiche les informations de version.</translation>
@@ -88,6 +98,14 @@
         <source>Missing value after &apos;%1&apos;.</source>
         <extracomment>An option that needs a value was given none; %1 is the option. Use the language&apos;s quotation marks.</extracomment>
         <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleFactor</name>
+    <message>
+        <source>%1: QT_SCALE_FACTOR=%2 cannot be used: the scale must be a number from %3 to %4</source>
+        <extracomment>Said when QT_SCALE_FACTOR cannot be used; %1 is the program, %2 the variable&apos;s value, %3 and %4 the least and the largest factor.</extracomment>
+        <translation>%1&#xa0;: QT_SCALE_FACTOR=%2 est inutilisable&#xa0;: l’échelle doit être un nombre de %3 à %4</translation>
     </message>
 </context>
 <context>

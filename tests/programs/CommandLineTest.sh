@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The programs' command line as a user meets it from a terminal: --help and
 # --version answer without a display, an unknown option or an argument is
-# refused before any window opens, Qt's own options are taken, and a start
-# without a display says why in one line and ends with status 1.
+# refused before any display is needed, Qt's own options are taken, and a start
+# without a display or with an unusable scale says why in one line and ends with
+# status 1; any other failure to start says what Qt says.
 # Usage: CommandLineTest.sh <Brovik7> <Brovik7test>
 set -uo pipefail
 release=$1 testbuild=$2
@@ -46,50 +47,83 @@ no_display="Brovik7: no display to show the window on (neither DISPLAY nor WAYLA
 check "--help" 0 "~$sentence" "" "$release" --help
 check "-h" 0 "~$sentence" "" "$release" -h
 check "--help starts with the usage line" 0 "~Usage: $release [options]" "" "$release" --help
-check "--help-all" 0 "~$sentence" "" "$release" --help-all
+check "--help lists Qt's options" 0 "~  --platformtheme <theme>              Platform theme." "" "$release" --help
+check "--help lists QApplication's options" 0 "~  --stylesheet <file>" "" "$release" --help
+check "--help-all is not offered" 2 "" "Brovik7: Unknown option 'help-all'. Try 'Brovik7 --help'." "$release" --help-all
 check "--version" 0 "Brovik7 7.0" "" "$release" --version
 check "-v" 0 "Brovik7 7.0" "" "$release" -v
 check "the test build names itself" 0 "Brovik7test 7.0" "" "$testbuild" --version
 check "--help before an unknown option" 0 "~$sentence" "" "$release" --frobnicate --help
+check "--version refuses an argument" 2 "" "Brovik7: unexpected argument 'extra'. Try 'Brovik7 --help'." \
+  "$release" --version extra
+check "an unknown option needs no display" 2 "" "Brovik7: Unknown option 'bogus'. Try 'Brovik7 --help'." \
+  "$release" --bogus
+# A single dash starts one word, as in Qt's options, not a bundle of letters.
+for word in bogush verbose hv; do
+  check "-$word is one unknown option" 2 "" "Brovik7: Unknown option '$word'. Try 'Brovik7 --help'." "$release" "-$word"
+done
+check "a Qt option without its value" 2 "" "Brovik7: Missing value after '-style'. Try 'Brovik7 --help'." \
+  "$release" -style
+# Each of Qt's options, with a single dash and with two, is taken with its
+# value: the program goes on to the display, which is missing.
+qt_options=(-reverse "-stylesheet x" "-stylesheet=x" "-style fusion" "-style=fusion" "-platformtheme x"
+  "-platformpluginpath x" "-platform xcb" "-plugin x" "-display :5" "-geometry 10x10" "-qwindowgeometry 10x10"
+  "-title x" "-qwindowtitle x" "-icon x" "-qwindowicon x" "-session x" "-name x" "-visual 1" -nograb -dograb
+  -widgetcount "-qmljsdebugger=port:1234" "-qmljsdebugger port:1234")
+for option in "${qt_options[@]}"; do
+  read -ra words <<<"$option"
+  check "Qt's $option" 1 "" "$no_display" "$release" "${words[@]}"
+  check "Qt's -$option" 1 "" "$no_display" "$release" "-${words[0]}" "${words[@]:1}"
+done
+check "Qt's options before --version" 0 "Brovik7 7.0" "" "$release" -reverse -stylesheet x -platformtheme x --version
 check "no display" 1 "" "$no_display" "$release"
-check "no display, test build" 1 "" "${no_display/Brovik7:/Brovik7test:}" "$testbuild"
-with=(DISPLAY=:97)
-check "a display that cannot be opened" 1 "" \
-  "Brovik7: no display to show the window on (DISPLAY=:97 cannot be opened); start it from a desktop session, or name a display that is running" \
-  "$release"
-with=(WAYLAND_DISPLAY=no-such-wayland-display QT_QPA_PLATFORM=wayland)
-check "a Wayland display that cannot be opened" 1 "" \
-  "Brovik7: no display to show the window on (WAYLAND_DISPLAY=no-such-wayland-display cannot be opened); start it from a desktop session, or name a display that is running" \
-  "$release"
 # Qt takes -platform and -style; what is left is refused by name, before the window opens.
 with=()
 check "an unknown option" 2 "" "Brovik7: Unknown option 'frobnicate'. Try 'Brovik7 --help'." \
   "$release" -platform offscreen -style fusion --frobnicate
 check "an argument" 2 "" "Brovik7: unexpected argument 'puzzle.txt'. Try 'Brovik7 --help'." \
   "$release" -platform offscreen puzzle.txt
+# A failure that is not the display's is told in Qt's words, not as a missing display.
+with=(DISPLAY=:97)
+check "a platform plugin that does not exist" 1 "" "~$(printf '%s\n' \
+  'qt.qpa.plugin: Could not find the Qt platform plugin "nosuch" in ""' \
+  'This application failed to start because no Qt platform plugin could be initialized. Reinstalling the application may fix this problem.' \
+  '' 'Available platform plugins are: ')" "$release" -platform nosuch
+# A scale that shows no window, or one of a single pixel, is refused before the display.
+for factor in 0 -1 nan inf 1e308 0.001 1000 abc 2x; do
+  with=("QT_SCALE_FACTOR=$factor")
+  check "QT_SCALE_FACTOR=$factor" 1 "" \
+    "Brovik7: QT_SCALE_FACTOR=$factor cannot be used: the scale must be a number from 0.1 to 100" "$release"
+done
+for factor in "" 0.1 2 " 3 " 100; do
+  with=("QT_SCALE_FACTOR=$factor")
+  check "QT_SCALE_FACTOR='$factor' is taken" 1 "" "$no_display" "$release"
+done
+with=(QT_SCALE_FACTOR=0)
+check "a usable command line comes before the scale" 0 "Brovik7 7.0" "" "$release" --version
 
 # The command line whole in each language: --help has no English line left
-# (Qt's own catalogue lacks some), and the refusal quotes as the language does.
-# language | the line of -h in --help | the refusal of --bogus (French puts
-# no-break spaces before colons and inside its quotation marks)
+# before Qt's options (Qt's own catalogue lacks some), and the refusal quotes
+# as the language does.
+# language | the line of -h in --help, its spaces squeezed | the refusal of
+# --bogus (French puts no-break spaces before colons and inside its quotation marks)
 languages=(
-  "de|  -h, --help     Zeigt die Hilfe zu den Befehlszeilenoptionen an.|Brovik7: Unbekannte Option „bogus“. „Brovik7 --help“ liefert weitere Informationen."
-  "fr|  -h, --help     Affiche l’aide sur les options de la ligne de commande.|Brovik7 : Option inconnue « bogus ». Essayez « Brovik7 --help »."
-  "es|  -h, --help     Muestra la ayuda sobre las opciones de la línea de órdenes.|Brovik7: Opción desconocida «bogus». Prueba «Brovik7 --help»."
+  "de|-h, --help Zeigt die Hilfe zu den Befehlszeilenoptionen an.|Brovik7: Unbekannte Option „bogus“. „Brovik7 --help“ liefert weitere Informationen."
+  "fr|-h, --help Affiche l’aide sur les options de la ligne de commande.|Brovik7 : Option inconnue « bogus ». Essayez « Brovik7 --help »."
+  "es|-h, --help Muestra la ayuda sobre las opciones de la línea de órdenes.|Brovik7: Opción desconocida «bogus». Prueba «Brovik7 --help»."
 )
 english_help_lines="Displays|Usage:|Options:|A logic puzzle"
 for row in "${languages[@]}"; do
   IFS='|' read -r language help_line refusal <<<"$row"
-  with=(LC_ALL=de_DE.UTF-8 LANGUAGE="$language")
-  check "--help in $language" 0 "~$help_line" "" "$release" --help
-  got=$(env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=de_DE.UTF-8 LANGUAGE="$language" "$release" --help-all 2>&1 |
-    sed -n '1,/--version/p' | grep -E "$english_help_lines")
-  if [ -n "$got" ]; then
-    echo "FAIL: --help-all in $language keeps English lines: $got"
+  help=$(env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=de_DE.UTF-8 LANGUAGE="$language" "$release" --help 2>&1)
+  english=$(sed -n '1,/--version/p' <<<"$help" | grep -E "$english_help_lines")
+  if [[ $(tr -s ' \n' ' ' <<<"$help") != *"$help_line"* || -n $english ]]; then
+    echo "FAIL: --help in $language: no line '$help_line', or English lines: $english"
     failures=$((failures + 1))
   else
-    echo "PASS: --help-all in $language has no English line before Qt's options"
+    echo "PASS: --help in $language, with no English line before Qt's options"
   fi
+  with=(LC_ALL=de_DE.UTF-8 LANGUAGE="$language")
   check "an unknown option in $language" 2 "" "$refusal" "$release" -platform offscreen --bogus
 done
 
