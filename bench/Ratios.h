@@ -99,3 +99,4 @@ void AddWalkBenchmarks(TBenchmarks& benchmarks);
 void AddSeekRankBenchmarks(TBenchmarks& benchmarks);
 void AddPuzzleBenchmarks(TBenchmarks& benchmarks);
 void AddStartupBenchmarks(TBenchmarks& benchmarks);
+void AddPythonBenchmarks(TBenchmarks& benchmarks);

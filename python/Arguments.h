@@ -16,11 +16,29 @@ struct TSetArguments {
   TComboKind Kind;
 };
 
-// TypeError unless the value is an integer (anything with __index__, not a
-// float); ValueError unless low <= value <= high. `where` ends the range's
-// description, e.g. " in Kind.LEX_PERMS".
+// The value as an integer, or whether it is none: TypeError unless it is
+// an integer (anything with __index__, not a float).
+struct TReadInteger {
+  std::int64_t Value;
+  bool Fits;  // false beyond 64 bits
+};
+TReadInteger ReadInteger(pybind11::handle value, const char* name);
+[[noreturn]] void RefuseValue(const char* name, std::int64_t low, std::int64_t high, const std::string& where,
+                              pybind11::handle value);
+
+// ValueError unless low <= value <= high. `where()` ends the range's
+// description, e.g. " in Kind.LEX_PERMS"; it is built only for the message,
+// so that an accepted argument costs no text.
+template <class Where>
 std::int64_t IntegerArgument(pybind11::handle value, const char* name, std::int64_t low, std::int64_t high,
-                             const std::string& where = "");
+                             Where where) {
+  const TReadInteger read = ReadInteger(value, name);
+  if (!read.Fits || read.Value < low || read.Value > high) RefuseValue(name, low, high, where(), value);
+  return read.Value;
+}
+inline std::int64_t IntegerArgument(pybind11::handle value, const char* name, std::int64_t low, std::int64_t high) {
+  return IntegerArgument(value, name, low, high, [] { return std::string(); });
+}
 
 TComboKind KindArgument(pybind11::handle kind);
 // kind first, then n, then r: r may exceed n only with repetition, r runs to

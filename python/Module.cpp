@@ -10,6 +10,7 @@
 #include "Arguments.h"
 #include "KindTable.h"
 #include "SetCursor.h"
+#include "VectorCall.h"
 #include "Walk.h"
 
 namespace py = pybind11;
@@ -29,13 +30,20 @@ py::object KindObject(TComboKind kind) { return py::handle(KindEnum)(static_cast
 
 // OverflowError for a count the engine cannot hold: the arguments are
 // right, the answer does not fit.
-std::int64_t Held(std::int64_t count, const std::string& what) {
+// `what()` names the count in the message, built only for it.
+template <class What>
+std::int64_t Held(std::int64_t count, What what) {
   if (count != TComboSet::CountOutOfRange) return count;
-  PyErr_SetString(PyExc_OverflowError, (what + " is 2**63 or more, beyond the engine's 64-bit counts").c_str());
+  PyErr_SetString(PyExc_OverflowError, (what() + " is 2**63 or more, beyond the engine's 64-bit counts").c_str());
   throw py::error_already_set();
 }
+std::int64_t Held(std::int64_t count, const char* what) {
+  return Held(count, [what] { return std::string(what); });
+}
 
-std::int64_t CountOf(const TComboSet& set) { return Held(set.Total, "the count of " + SetText(set)); }
+std::int64_t CountOf(const TComboSet& set) {
+  return Held(set.Total, [&set] { return "the count of " + SetText(set); });
+}
 
 class TPyComboSet {
 public:
@@ -86,12 +94,25 @@ private:
   TSetCursor Cursor;
 };
 
-py::object Arrangement(py::handle kind, py::handle r, py::handle n, py::handle rank) {
-  TSetCursor cursor;
-  cursor.Configure(SetArguments(r, n, kind));
-  cursor.Seek(RankArgument(rank, cursor.Set));
-  return Steal(TupleOf(cursor.Set));
+constexpr TParameters<4> ArrangementParameters{"arrangement", {"kind", "r", "n", "rank"}};
+
+PyObject* Arrangement(PyObject*, PyObject* const* arguments, Py_ssize_t count, PyObject* keywords) {
+  return CallingConvention(ArrangementParameters, arguments, count, keywords, [](const TArguments<4>& given) {
+    TSetCursor cursor;
+    cursor.Configure(SetArguments(given[1], given[2], given[0]));
+    cursor.Seek(RankArgument(given[3], cursor.Set));
+    return TupleOf(cursor.Set);
+  });
 }
+
+// By rank the call itself costs about as much as the selection, so it takes
+// CPython's vector calling convention rather than pybind11's dispatch.
+PyMethodDef ArrangementMethod = {
+    "arrangement", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(Arrangement)),
+    METH_FASTCALL | METH_KEYWORDS,
+    "arrangement($module, kind, r, n, rank)\n--\n\n"
+    "The arrangement of this rank of ComboSet(r, n, kind) as a tuple. Ranks count from 1: more-itertools' index "
+    "i (from 0) is rank i + 1 here."};
 
 // The counting functions' arguments: the widths of the engine's set
 // parameters.
@@ -154,9 +175,7 @@ PYBIND11_MODULE(ucombov2, m) {
            "An iterator over every arrangement as tuples, from rank 1; as walk().")
       .def("__repr__", [](const TPyComboSet& s) { return SetText(s.Set()); });
 
-  m.def("arrangement", &Arrangement, py::arg("kind"), py::arg("r"), py::arg("n"), py::arg("rank"),
-        "The arrangement of this rank of ComboSet(r, n, kind) as a tuple. Ranks count from 1: more-itertools' index "
-        "i (from 0) is rank i + 1 here.");
+  m.add_object("arrangement", Steal(PyCFunction_NewEx(&ArrangementMethod, m.ptr(), m.attr("__name__").ptr())));
   m.def("count", [](py::handle r, py::handle n, py::handle kind) {
         TSetCursor cursor;
         cursor.Configure(SetArguments(r, n, kind));

@@ -29,27 +29,40 @@ PyObject* Next(PyObject* self) {
   if (!cursor.Advance()) return nullptr;
   const TComboSet& set = cursor.Set;
   const int r = set.R;
-  PyObject* last = walk->Last;
-  if (last && Py_REFCNT(last) == 1) {
-    for (int i = 0; i < r; ++i) {
-      const std::int32_t value = set.Selected[i + 1];
-      if (value == walk->Shown[i]) continue;
-      PyObject* item = PyLong_FromLong(value);
-      if (!item) return nullptr;
-      PyObject* old = PyTuple_GET_ITEM(last, i);
-      PyTuple_SET_ITEM(last, i, item);
-      Py_DECREF(old);
-      walk->Shown[i] = value;
-    }
-    Py_INCREF(last);
-    return last;
+  PyObject* result = walk->Last;
+  if (!result) {
+    result = TupleOf(set);
+    if (!result) return nullptr;
+    for (int i = 0; i < r; ++i) walk->Shown[i] = set.Selected[i + 1];
+    walk->Last = result;
+    Py_INCREF(result);
+    return result;
   }
-  PyObject* tuple = TupleOf(set);
-  if (!tuple) return nullptr;
-  for (int i = 0; i < r; ++i) walk->Shown[i] = set.Selected[i + 1];
-  Py_XSETREF(walk->Last, tuple);
-  Py_INCREF(tuple);
-  return tuple;
+  // Someone still holds the last tuple (a for loop's variable does): a copy
+  // of it, whose changed positions are then rewritten.
+  if (Py_REFCNT(result) != 1) {
+    PyObject* copy = PyTuple_New(r);
+    if (!copy) return nullptr;
+    for (int i = 0; i < r; ++i) {
+      PyObject* item = PyTuple_GET_ITEM(result, i);
+      Py_INCREF(item);
+      PyTuple_SET_ITEM(copy, i, item);
+    }
+    Py_SETREF(walk->Last, copy);
+    result = copy;
+  }
+  for (int i = 0; i < r; ++i) {
+    const std::int32_t value = set.Selected[i + 1];
+    if (value == walk->Shown[i]) continue;
+    PyObject* item = PyLong_FromLong(value);
+    if (!item) return nullptr;
+    PyObject* old = PyTuple_GET_ITEM(result, i);
+    PyTuple_SET_ITEM(result, i, item);
+    Py_DECREF(old);
+    walk->Shown[i] = value;
+  }
+  Py_INCREF(result);
+  return result;
 }
 
 PyObject* Rank(PyObject* self, void*) { return PyLong_FromLongLong(reinterpret_cast<TWalkObject*>(self)->Cursor.Rank); }
