@@ -111,6 +111,10 @@ languages=(
   "de|-h, --help Zeigt die Hilfe zu den Befehlszeilenoptionen an.|Brovik7: Unbekannte Option „bogus“. „Brovik7 --help“ liefert weitere Informationen."
   "fr|-h, --help Affiche l’aide sur les options de la ligne de commande.|Brovik7 : Option inconnue « bogus ». Essayez « Brovik7 --help »."
   "es|-h, --help Muestra la ayuda sobre las opciones de la línea de órdenes.|Brovik7: Opción desconocida «bogus». Prueba «Brovik7 --help»."
+  "it|-h, --help Mostra la guida sulle opzioni della riga di comando.|Brovik7: Opzione sconosciuta «bogus». Prova «Brovik7 --help»."
+  "pt_BR|-h, --help Mostra a ajuda sobre as opções da linha de comando.|Brovik7: Opção desconhecida “bogus”. Tente “Brovik7 --help”."
+  "pl|-h, --help Wyświetla pomoc dotyczącą opcji wiersza poleceń.|Brovik7: Nieznana opcja „bogus”. Spróbuj „Brovik7 --help”."
+  "ru|-h, --help Показывает справку по параметрам командной строки.|Brovik7: Неизвестный параметр «bogus». Попробуйте «Brovik7 --help»."
 )
 english_help_lines="Displays|Usage:|Options:|A logic puzzle"
 for row in "${languages[@]}"; do

@@ -83,8 +83,11 @@ void CollectShownTexts(QVector<ShownText>& texts) {
     texts.append({name + QStringLiteral(" tooltip"), widget->toolTip()});
   }
   AddAccessibleTexts(QAccessible::queryAccessibleInterface(&form), QStringLiteral("accessible"), texts);
-  static const QRegularExpression time(QStringLiteral("\\d+[.,]\\d\\d ms"));
-  for (ShownText& shown : texts) shown.text.replace(time, QStringLiteral("0.00 ms"));
+  // The time's digits and decimal separator are the language's (Arabic-Indic
+  // digits and separator under Arabic); its unit follows it.
+  static const QRegularExpression time(
+      QStringLiteral("[0-9\\x{660}-\\x{669}]+[.,\\x{66B}][0-9\\x{660}-\\x{669}]{2}(?= \\D+$)"));
+  for (ShownText& shown : texts) shown.text.replace(time, QStringLiteral("0.00"));
 }
 
 // The text of a context menu's first entry, without its shortcut; the menu
@@ -131,6 +134,10 @@ void TranslationTest::languageFollowsTheDesktop_data() {
   QTest::newRow("Austrian German finds German") << QStringList{"de-AT"} << "de" << "Lösen";
   QTest::newRow("Canadian French finds French") << QStringList{"fr-CA"} << "fr" << "Résoudre";
   QTest::newRow("Mexican Spanish finds Spanish") << QStringList{"es-MX"} << "es" << "Resolver";
+  QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << "pt_BR" << "Resolver";
+  QTest::newRow("Swiss Italian finds Italian") << QStringList{"it-CH"} << "it" << "Risolvi";
+  QTest::newRow("Polish") << QStringList{"pl-PL"} << "pl" << "Rozwiąż";
+  QTest::newRow("Russian") << QStringList{"ru-RU"} << "ru" << "Решить";
   QTest::newRow("a language not shipped, then French") << QStringList{"nl-NL", "fr-FR"} << "fr" << "Résoudre";
   QTest::newRow("English before German") << QStringList{"en-US", "de-DE"} << "" << "Solve";
   QTest::newRow("British English") << QStringList{"en-GB"} << "" << "Solve";
@@ -239,6 +246,10 @@ void TranslationTest::qtsOwnTextsAreTranslated_data() {
   QTest::newRow("de") << "de" << "&Rückgängig" << "OK";
   QTest::newRow("fr") << "fr" << "&Annuler" << "OK";
   QTest::newRow("es") << "es" << "&Deshacer" << "Aceptar";
+  QTest::newRow("it") << "it" << "Ann&ulla" << "OK";
+  QTest::newRow("pt_BR") << "pt_BR" << "&Desfazer" << "OK";
+  QTest::newRow("pl") << "pl" << "&Cofnij" << "OK";
+  QTest::newRow("ru") << "ru" << "&Отменить действие" << "OK";
 }
 
 // Qt's catalogue lies in Qt's translations path (Debian: qt6-translations-l10n).
@@ -267,7 +278,7 @@ void TranslationTest::qtsOwnTextsAreTranslated() {
 
 // Each language's catalogue is built and says so of itself.
 void TranslationTest::everyLanguageIsBuilt() {
-  QCOMPARE(ShippedLanguages(), (QStringList{"de", "fr", "es"}));
+  QCOMPARE(ShippedLanguages(), (QStringList{"de", "fr", "es", "it", "pt_BR", "pl", "ru"}));
   for (const QString& language : ShippedLanguages()) {
     QTranslator translator;
     QVERIFY2(translator.load(QStringLiteral(BROVIK_TRANSLATIONS_BUILD_DIR "/brovik_%1.qm").arg(language)),
