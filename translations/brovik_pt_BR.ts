@@ -18,6 +18,21 @@
         <extracomment>The line for an unusable command line; %1 is the program, %2 what is wrong with the command line.</extracomment>
         <translation>%1: %2 Tente “%1 --help”.</translation>
     </message>
+    <message>
+        <source>The widget style, such as fusion.</source>
+        <extracomment>In --help, what -style sets (Qt&apos;s names of widget styles, such as fusion, are not translated).</extracomment>
+        <translation>O estilo dos controles, por exemplo fusion.</translation>
+    </message>
+    <message>
+        <source>A style sheet for the window.</source>
+        <extracomment>In --help, what -stylesheet reads.</extracomment>
+        <translation>Uma folha de estilo para a janela.</translation>
+    </message>
+    <message>
+        <source>Prints how many widgets were made and how many are left at the end.</source>
+        <extracomment>In --help, what -widgetcount does, a developer&apos;s aid.</extracomment>
+        <translation>Mostra no final quantos widgets foram criados e quantos restam.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayGuard</name>
@@ -60,11 +75,6 @@
         <translation>Mostra a ajuda sobre as opções da linha de comando.</translation>
     </message>
     <message>
-        <source>Displays help including Qt specific options.</source>
-        <extracomment>--help: what --help-all does: the help with the options Qt itself takes.</extracomment>
-        <translation>Mostra a ajuda, incluindo as opções próprias do Qt.</translation>
-    </message>
-    <message>
         <source>Displays version information.</source>
         <extracomment>--help: what -v and --version do.</extracomment>
         <translation>Mostra as informações da versão.</translation>
@@ -88,6 +98,14 @@
         <source>Missing value after &apos;%1&apos;.</source>
         <extracomment>An option that needs a value was given none; %1 is the option. Use the language&apos;s quotation marks.</extracomment>
         <translation>Falta o valor após “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleFactor</name>
+    <message>
+        <source>%1: QT_SCALE_FACTOR=%2 cannot be used: the scale must be a number from %3 to %4</source>
+        <extracomment>Said when QT_SCALE_FACTOR cannot be used; %1 is the program, %2 the variable&apos;s value, %3 and %4 the least and the largest factor.</extracomment>
+        <translation>%1: QT_SCALE_FACTOR=%2 não pode ser usado: a escala deve ser um número de %3 a %4</translation>
     </message>
 </context>
 <context>
