@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "CandidateCheck.h"
+#include "Check.h"
 #include "Generator.h"
 #include "peers/PairLanes.h"
 #include "PuzzleSetup.h"
@@ -17,13 +17,22 @@
 namespace {
 
 constexpr int Orders = 720;
+
+// What a listing Solve does for each solution besides finding it: its line.
+void ListSolution(std::int32_t number, const TCandidate& order, const TTallies&) {
+  std::string line = "Solution #" + std::to_string(number) + "=";
+  line.append(order.begin(), order.end());
+  benchmark::DoNotOptimize(line);
+}
+
 // A solve of the built-in puzzle, silent or listing its one solution.
 void SolveBuiltIn(benchmark::State& state, bool listSolutions) {
-  TPuzzleRun run;
-  ShowBuiltInPuzzle(run.Rules, run.Board);
+  const TPairRules rules = PairRulesOf(BuiltInPuzzle());
+  TComboSet combos{};
+  const TOnSolution onSolution = listSolutions ? TOnSolution(ListSolution) : TOnSolution();
   std::int32_t count = 0;
   for (auto _ : state) {
-    count = CountSolutions(listSolutions, run.Rules, run.Combos, run.Board);
+    count = FindSolutions(rules, combos, onSolution);
     benchmark::DoNotOptimize(count);
   }
   if (count != 1) state.SkipWithError("not the one solution of the built-in puzzle");
@@ -32,28 +41,27 @@ void SolveBuiltIn(benchmark::State& state, bool listSolutions) {
 void SolveSilently(benchmark::State& state) { SolveBuiltIn(state, false); }
 
 void SolveByPairLanes(benchmark::State& state) {
-  TPuzzleRun run;
-  ShowBuiltInPuzzle(run.Rules, run.Board);
+  const TPuzzle puzzle = BuiltInPuzzle();
   std::int32_t count = 0;
   for (auto _ : state) {
-    count = peers::CountByPairLanes(run.Board, [](const TCandidate&) {});
+    count = peers::CountByPairLanes(puzzle, [](const TCandidate&) {});
     benchmark::DoNotOptimize(count);
   }
   if (count != 1) state.SkipWithError("not the one solution of the built-in puzzle");
 }
 
-// One puzzle after the other, with the targets put in place as a Create leaves them.
+// One created puzzle after the other.
 template <class Solve>
 void SolveCreated(benchmark::State& state, Solve solve) {
-  std::vector<TCreatedPuzzle> puzzles = CreatedPuzzles();
-  TPuzzleRun run;
+  const std::vector<TPuzzle> puzzles = CreatedPuzzles();
+  std::vector<TPairRules> rules;
+  for (const TPuzzle& puzzle : puzzles) rules.push_back(PairRulesOf(puzzle));
+  TComboSet combos{};
   std::size_t next = 0;
-  std::int32_t mostSolutions = solve(run, puzzles.back().Board);  // leaves the rules at their size
+  std::int32_t mostSolutions = 0;
   for (auto _ : state) {
-    TCreatedPuzzle& puzzle = puzzles[next];
+    const std::int32_t count = solve(puzzles[next], rules[next], combos);
     next = (next + 1) % puzzles.size();
-    puzzle.ShowTargets();
-    const std::int32_t count = solve(run, puzzle.Board);
     mostSolutions = std::max(mostSolutions, count);
     benchmark::DoNotOptimize(count);
   }
@@ -61,35 +69,44 @@ void SolveCreated(benchmark::State& state, Solve solve) {
 }
 
 void SolveCreatedSilently(benchmark::State& state) {
-  SolveCreated(state, [](TPuzzleRun& run, TPuzzleBoard& board) {
-    return CountSolutions(false, run.Rules, run.Combos, board);
+  SolveCreated(state, [](const TPuzzle&, const TPairRules& rules, TComboSet& combos) {
+    return FindSolutions(rules, combos);
   });
 }
 
 void SolveCreatedByPairLanes(benchmark::State& state) {
-  SolveCreated(state, [](TPuzzleRun&, TPuzzleBoard& board) { return peers::CountByPairLanes(board, [](const TCandidate&) {}); });
+  SolveCreated(state, [](const TPuzzle& puzzle, const TPairRules&, TComboSet&) {
+    return peers::CountByPairLanes(puzzle, [](const TCandidate&) {});
+  });
 }
 
 void SolveListing(benchmark::State& state) { SolveBuiltIn(state, true); }
 
 void Create(benchmark::State& state) {
-  TPuzzleRun run;
-  ShowBuiltInPuzzle(run.Rules, run.Board);
-  platform::RandomSeed(CreateSeed);
-  for (auto _ : state) CreatePuzzle(run.Rules, run.Combos, run.Board);
-  state.counters["attempts"] =
-      benchmark::Counter(static_cast<double>(run.Board.MemoClears), benchmark::Counter::kAvgIterations);
-  if (peers::CountByPairLanes(run.Board, [](const TCandidate&) {}) != 1) state.SkipWithError("a Create left a puzzle without a unique solution");
+  TComboSet combos{};
+  platform::Random random(CreateSeed);
+  std::int64_t attempts = 0;
+  TPuzzle created = BuiltInPuzzle();
+  for (auto _ : state) {
+    const TCreation creation = CreatePuzzle(random, combos);
+    attempts += creation.Attempts;
+    created = creation.Puzzle;
+  }
+  state.counters["attempts"] = benchmark::Counter(static_cast<double>(attempts), benchmark::Counter::kAvgIterations);
+  if (peers::CountByPairLanes(created, [](const TCandidate&) {}) != 1) state.SkipWithError("a Create left a puzzle without a unique solution");
 }
 
 void CheckWithTallies(benchmark::State& state) {
-  TPuzzleRun run;
-  ShowBuiltInPuzzle(run.Rules, run.Board);
+  const TPairRules rules = PairRulesOf(BuiltInPuzzle());
   const std::vector<TCandidate> orders = AllOrders();
   int fits = 0;
   for (auto _ : state) {
     fits = 0;
-    for (const TCandidate& order : orders) fits += checksolution(run.Rules, order, true, run.Board);
+    for (const TCandidate& order : orders) {
+      TTallies tallies;
+      fits += CheckCandidate(rules, order, true, tallies);
+      benchmark::DoNotOptimize(tallies);
+    }
     benchmark::DoNotOptimize(fits);
   }
   if (fits != 1) state.SkipWithError("not the one fitting order of the built-in puzzle");

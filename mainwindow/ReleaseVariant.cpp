@@ -2,7 +2,6 @@
 
 namespace variant {
 
-const std::string_view AcceptedKeys = "ABCDEF";
-const bool SolveReportsTime = false;
+const TBuild Build = TBuild::Release;
 
 }  // namespace variant

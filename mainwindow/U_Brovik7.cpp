@@ -4,34 +4,36 @@
 #include <QLocale>
 #include <QScreen>
 #include <QWindow>
-#include <string_view>
+#include <algorithm>
 
 #include "BuildVariant.h"
-#include "CandidateCheck.h"
 #include "Canvas.h"
+#include "Entry.h"
 #include "FooterLink.h"
 #include "Generator.h"
-#include "LoadPuzzle.h"
 #include "Memo.h"
 #include "MessageBox.h"
-#include "Random.h"
 #include "ScreenPlacement.h"
 #include "ScrolledClient.h"
-#include "SharedComboSet.h"
 #include "Solver.h"
 #include "StringGrid.h"
+#include "TargetCounts.h"
 #include "TickCounter.h"
 #include "WebAddress.h"
 
 namespace {
 
-char UpperCase(char key) { return key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key; }
-
 QString LetterText(char letter) { return QString(QChar::fromLatin1(letter)); }
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), client_(new platform::ScrolledClient(*this)) {
+TForm1::TForm1(QWidget* parent) : TForm1(platform::ClockSeed(), parent) {}
+
+// A window starts from the built-in puzzle's counts, as the program does.
+TForm1::TForm1(std::uint64_t randomSeed, QWidget* parent)
+    : QWidget(parent), random_(randomSeed), client_(new platform::ScrolledClient(*this)) {
+  std::copy(InitialInOrderCounts.begin(), InitialInOrderCounts.end(), InOrderCounts);
+  std::copy(InitialReversedCounts.begin(), InitialReversedCounts.end(), ReversedCounts);
   createControls();
   bindEvents();
   describeForAccessibility();
@@ -74,25 +76,36 @@ void TForm1::placeOnScreen() {
 }
 
 void TForm1::FormActivate([[maybe_unused]] QObject* Sender) {
-  LoadBuiltInPuzzle(PairRules, *this);
+  showStacks(BuiltInPuzzle().Stacks);
+  showTargets();
+  BuildPairRules();
   describeTallies();
-  platform::Randomize();
 }
 
-void TForm1::BuildPairRules() { ::BuildPairRules(PairRules, *this); }
+void TForm1::BuildPairRules() { PairRules = PairRulesOf(puzzleOnShow()); }
 
 bool TForm1::checksolution(const TCandidate& Candidate, bool ShowTallies) {
-  const bool fits = ::checksolution(PairRules, Candidate, ShowTallies, *this);
+  TTallies tallies;
+  const bool fits = CheckCandidate(PairRules, Candidate, ShowTallies, tallies);
+  if (ShowTallies || fits) showTallies(tallies);
   describeTallies();
   return fits;
 }
 
+// Each fitting order leaves its tallies in StringGrid3, as the silent check
+// shows them for a candidate that fits.
 std::int32_t TForm1::CountSolutions(bool ListSolutions) {
-  return ::CountSolutions(ListSolutions, PairRules, SharedComboSet(), *this);
+  clearListing();
+  BuildPairRules();
+  return FindSolutions(PairRules, SharedComboSet,
+                       [this, ListSolutions](std::int32_t number, const TCandidate& order, const TTallies& tallies) {
+                         showTallies(tallies);
+                         if (ListSolutions) listSolution(number, order);
+                       });
 }
 
 void TForm1::SolveBtnClick([[maybe_unused]] QObject* Sender) {
-  if (variant::SolveReportsTime) {
+  if (variant::Build == TBuild::Test) {
     const std::int64_t frequency = platform::TickFrequency();
     const std::int64_t start = platform::TickCount();
     CountSolutions(true);
@@ -110,24 +123,30 @@ void TForm1::SolveBtnClick([[maybe_unused]] QObject* Sender) {
   describeSolve();
 }
 
-// The new puzzle ends with the entry column's key handling of a space, which
-// tests the column against it.
+// The created puzzle replaces the one on show; the solver's runs of its
+// attempts leave Memo1 empty. It ends with the entry column's key handling of
+// a space, which tests the column against it.
 void TForm1::CreateBtnClick([[maybe_unused]] QObject* Sender) {
-  CreatePuzzle(PairRules, SharedComboSet(), *this);
+  for (int row = 0; row < Solutiongrid->rowCount(); ++row) Solutiongrid->setCell(0, row, QString());
+  const TPuzzle created = CreatePuzzle(random_, SharedComboSet).Puzzle;
+  showStacks(created.Stacks);
+  std::copy(created.InOrder.begin(), created.InOrder.end(), InOrderCounts);
+  std::copy(created.Reversed.begin(), created.Reversed.end(), ReversedCounts);
+  showTargets();
+  clearListing();
+  BuildPairRules();
   char key = ' ';
   SolutiongridKeyPress(this, key);
   describeSolutions();
 }
 
 void TForm1::SolutiongridKeyPress([[maybe_unused]] QObject* Sender, char& Key) {
-  Key = UpperCase(Key);
-  if (variant::AcceptedKeys.find(Key) != std::string_view::npos) {
-    const int row = Solutiongrid->currentRow();
-    Solutiongrid->setCell(0, row, LetterText(Key));
-    Solutiongrid->setCurrentRow(row < Solutiongrid->rowCount() - 1 ? row + 1 : 0);
-  } else {
-    Key = ' ';
-  }
+  const int column = Solutiongrid->currentColumn();
+  const int row = Solutiongrid->currentRow();
+  const TEntryMove move = InterpretEntryKey(column, row, Key, variant::Build);
+  Key = move.Key;
+  if (move.Store) Solutiongrid->setCell(column, row, LetterText(move.Key));
+  if (move.Column != column || move.Row != row) Solutiongrid->setCurrentCell(move.Row, move.Column);
   TCandidate candidate;
   for (int row = 0; row < StackHeight; ++row) {
     const QString text = Solutiongrid->cell(0, row);
@@ -160,27 +179,39 @@ void TForm1::StaticText1Click([[maybe_unused]] QObject* Sender) {
   platform::OpenWebAddress(QString::fromUtf8(FooterAddress));
 }
 
-char TForm1::StackCell(int column, int row) const {
-  const QString text = StringGrid1->cell(column, row);
-  return text.isEmpty() ? '\0' : text.front().toLatin1();
+TPuzzle TForm1::puzzleOnShow() const {
+  TPuzzle puzzle{{}, {}, {}};
+  for (int c = 0; c < StackCount; ++c) {
+    for (int r = 0; r < StackHeight; ++r) {
+      const QString text = StringGrid1->cell(c, r);
+      puzzle.Stacks[c][r] = text.isEmpty() ? '\0' : text.front().toLatin1();
+    }
+    puzzle.InOrder[c] = InOrderCounts[c];
+    puzzle.Reversed[c] = ReversedCounts[c];
+  }
+  return puzzle;
 }
 
-void TForm1::SetStackCell(int column, int row, char letter) { StringGrid1->setCell(column, row, LetterText(letter)); }
-
-void TForm1::SetTargetCell(int column, int row, std::int32_t value) {
-  StringGrid2->setCell(column, row, QString::number(value));
+void TForm1::showStacks(const std::array<TCandidate, StackCount>& stacks) {
+  for (int c = 0; c < StackCount; ++c) {
+    for (int r = 0; r < StackHeight; ++r) StringGrid1->setCell(c, r, LetterText(stacks[c][r]));
+  }
 }
 
-void TForm1::SetTallyCell(int column, int row, std::int32_t value) {
-  StringGrid3->setCell(column, row, QString::number(value));
+void TForm1::showTargets() {
+  for (int c = 0; c < StackCount; ++c) {
+    StringGrid2->setCell(c, 0, QString::number(InOrderCounts[c]));
+    StringGrid2->setCell(c, 1, QString::number(ReversedCounts[c]));
+  }
 }
 
-void TForm1::ClearMemo() {
-  Memo1->clear();
-  spokenListing_.clear();
+void TForm1::showTallies(const TTallies& tallies) {
+  for (int c = 0; c < StackCount; ++c) {
+    for (int o = 0; o < 2; ++o) StringGrid3->setCell(c, o, QString::number(tallies[c][o]));
+  }
 }
 
-void TForm1::AddSolutionLine(std::int32_t number, const TCandidate& letters) {
+void TForm1::listSolution(std::int32_t number, const TCandidate& letters) {
   //: Line of the Solve listing, one per solution: %1 is its number, %2 its six letters (BDAFEC). Box of
   //: 337 px, Arial 11 px.
   const QString line = tr("Solution #%1=%2").arg(number).arg(QString::fromLatin1(letters.data(), letters.size()));
@@ -190,13 +221,15 @@ void TForm1::AddSolutionLine(std::int32_t number, const TCandidate& letters) {
   QString spoken = tr("solution %1: %2, %3, %4, %5, %6, %7").arg(number);
   for (const char letter : letters) spoken = spoken.arg(LetterText(letter));
   addListingLine(line, spoken);
+  for (int r = 0; r < StackHeight; ++r) Solutiongrid->setCell(0, r, LetterText(letters[r]));
+}
+
+void TForm1::clearListing() {
+  Memo1->clear();
+  spokenListing_.clear();
 }
 
 void TForm1::addListingLine(const QString& line, const QString& spoken) {
   Memo1->addLine(line);
   spokenListing_.append(spoken);
-}
-
-void TForm1::SetEntryCell(int row, std::string_view text) {
-  Solutiongrid->setCell(0, row, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
 }

@@ -1,16 +1,21 @@
 #pragma once
-// TForm1, the main window. It holds the puzzle on show in its grids
-// (StringGrid1 the clue stacks, StringGrid2 the target counts, StringGrid3 the
-// player's tallies, Solutiongrid the entry column) and its pair rules, and
-// lends the grids and Memo1 to the puzzle logic as a TPuzzleBoard. The handlers
-// are thin: the puzzle logic does the work. The same source serves the window
-// of Brovik7 and that of Brovik7test; BuildVariant.h says how they differ.
+// TForm1, the main window. It holds the puzzle on show: the clue stacks in
+// StringGrid1, the target counts in InOrderCounts and ReversedCounts (shown in
+// StringGrid2), and the pair rules built from them; StringGrid3 shows the
+// player's tallies and Solutiongrid is the entry column. It also owns the
+// engine that the solver and the generator share and the random source of
+// Create. The handlers are thin: they turn the grids into a puzzle value, or a
+// created puzzle back into the grids, and the puzzle logic does the work. The
+// same source serves the window of Brovik7 and that of Brovik7test;
+// BuildVariant.h says how they differ.
 #include <QWidget>
 #include <cstdint>
 
 #include "BlockLetters.h"
-#include "PairRule.h"
-#include "PuzzleBoard.h"
+#include "Check.h"
+#include "Puzzle.h"
+#include "Random.h"
+#include "UcomboV2.h"
 
 class QGroupBox;
 class QLabel;
@@ -25,14 +30,18 @@ class StringGrid;
 struct CellState;
 }  // namespace platform
 
-class TForm1 : public QWidget, public TPuzzleBoard {
+class TForm1 : public QWidget {
   Q_OBJECT
 public:
   // The outer size, frame included, at 96 dots per inch.
   static constexpr QSize OuterSize{870, 600};
   static constexpr int FooterHeight = 20;
 
+  // The random source starts from the clock.
   explicit TForm1(QWidget* parent = nullptr);
+  // The random source starts from the given seed, so a run's Creates can be
+  // drawn again.
+  explicit TForm1(std::uint64_t randomSeed, QWidget* parent = nullptr);
 
   void FormActivate(QObject* Sender);
   void SolveBtnClick(QObject* Sender);
@@ -55,6 +64,17 @@ private:
   void BuildPairRules();
   std::int32_t CountSolutions(bool ListSolutions);
 
+  // The stacks of StringGrid1 (each cell's first character) with the counts.
+  TPuzzle puzzleOnShow() const;
+  void showStacks(const std::array<TCandidate, StackCount>& stacks);
+  // StringGrid2 shows InOrderCounts and ReversedCounts as they stand.
+  void showTargets();
+  void showTallies(const TTallies& tallies);
+  void listSolution(std::int32_t number, const TCandidate& letters);
+  void clearListing();
+  // A line of Memo1, and how a screen reader is to read it on the Solve button.
+  void addListingLine(const QString& line, const QString& spoken);
+
   // Form1Design.cpp: the controls with their places, texts, fonts and bindings.
   void createControls();
   void bindEvents();
@@ -74,16 +94,9 @@ private:
   // announced even when a Solve lists the same again.
   void describeSolve();
 
-  char StackCell(int column, int row) const override;
-  void SetStackCell(int column, int row, char letter) override;
-  void SetTargetCell(int column, int row, std::int32_t value) override;
-  void SetTallyCell(int column, int row, std::int32_t value) override;
-  void ClearMemo() override;
-  void AddSolutionLine(std::int32_t number, const TCandidate& letters) override;
-  void SetEntryCell(int row, std::string_view text) override;
-  // A line of Memo1, and how a screen reader is to read it on the Solve button.
-  void addListingLine(const QString& line, const QString& spoken);
-
+  // The engine has every member 0 until the first Solve or Create configures it.
+  TComboSet SharedComboSet{};
+  platform::Random random_;
   TPairRules PairRules;
   bool activated_ = false;
   bool placed_ = false;

@@ -1,9 +1,9 @@
 // The entry of Brovik7 and of Brovik7test. First, before any display is
 // opened and in the desktop's language, the command line (--help, --version,
 // a refusal), the scale factor, and the words for a start without a display.
-// Then the shared engine and the first seeding of the random generator, the
-// application object, the program's language, the main window and the event
-// loop. The application keeps its default title, taken from the program
+// Then the application object, the program's language, the main window
+// (which makes the engine and seeds its random source from the clock) and the
+// event loop. The application keeps its default title, taken from the program
 // file's name; the window system learns the desktop file it belongs to.
 #include <QApplication>
 #include <cstdio>
@@ -12,7 +12,6 @@
 #include "DisplayGuard.h"
 #include "ProgramIcon.h"
 #include "ScaleFactor.h"
-#include "SharedComboSet.h"
 #include "Translations.h"
 #include "U_Brovik7.h"
 
@@ -42,7 +41,6 @@ int main(int argc, char* argv[]) {
     noDisplayLine = platform::NoDisplayLine(QCoreApplication::applicationName(), qEnvironmentVariable("DISPLAY"),
                                             qEnvironmentVariable("WAYLAND_DISPLAY"));
   }
-  StartSharedComboSet();
   platform::DisplayGuard guard(noDisplayLine);
   QApplication application(argc, argv);
   guard.release();

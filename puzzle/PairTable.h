@@ -11,7 +11,7 @@
 #include <array>
 #include <cstdint>
 
-#include "PairRule.h"
+#include "Puzzle.h"
 
 class TPairTable {
 public:

@@ -1,19 +1,15 @@
 #pragma once
-// The solver: tries all 720 orders of the six letters against the puzzle on show.
+// The solver: tries all 720 orders of the six letters against a puzzle's rules.
 #include <cstdint>
-#include <string>
+#include <functional>
 
-#include "PairRule.h"
-#include "PuzzleBoard.h"
+#include "Check.h"
 #include "UcomboV2.h"
 
-// Clears the memo, rebuilds the rules from the board, walks every order in
-// ascending alphabetical order and returns how many fit. With listSolutions
-// each fitting order adds its line to the memo (TPuzzleBoard::AddSolutionLine)
-// and is written into the entry column. Every fitting order leaves its tallies on
-// the board; the engine is left configured, past its last order.
-std::int32_t CountSolutions(bool listSolutions, TPairRules& rules, TComboSet& combos, TPuzzleBoard& board);
+// Sees each fitting order with its number, from 1, and its tallies.
+using TOnSolution = std::function<void(std::int32_t number, const TCandidate& order, const TTallies& tallies)>;
 
-// The memo line of the n-th solution: "Solution #<n>=<letters>", as in
-// "Solution #1=BDAFEC".
-std::string SolutionLine(std::int32_t number, const TCandidate& letters);
+// Configures the engine for the orders of the six letters, walks them in
+// ascending alphabetical order, checks each silently and returns how many
+// fit. The engine is left configured, past its last order.
+std::int32_t FindSolutions(const TPairRules& rules, TComboSet& combos, const TOnSolution& onSolution = {});

@@ -2,30 +2,16 @@
 
 #include <algorithm>
 
-#include "BuiltInPuzzle.h"
 #include "Generator.h"
-#include "LoadPuzzle.h"
 #include "Random.h"
 
-void ShowBuiltInPuzzle(TPairRules& rules, TPuzzleBoard& board) {
-  std::copy(std::begin(InitialInOrderCounts), std::end(InitialInOrderCounts), InOrderCounts);
-  std::copy(std::begin(InitialReversedCounts), std::end(InitialReversedCounts), ReversedCounts);
-  LoadBuiltInPuzzle(rules, board);
+TPuzzle MakePuzzle(const TStackLetters& stacks, const TTargetCounts& inOrder, const TTargetCounts& reversed) {
+  TPuzzle puzzle{{}, inOrder, reversed};
+  for (int c = 0; c < StackCount; ++c) std::copy_n(stacks[c].begin(), StackHeight, puzzle.Stacks[c].begin());
+  return puzzle;
 }
 
-void ShowPuzzle(const TStackLetters& stacks, const TTargetCounts& inOrder, const TTargetCounts& reversed,
-                TPairRules& rules, TPuzzleBoard& board) {
-  for (int c = 0; c < StackCount; ++c) {
-    for (int r = 0; r < StackHeight; ++r) board.SetStackCell(c, r, stacks[c][r]);
-    InOrderCounts[c] = inOrder[c];
-    ReversedCounts[c] = reversed[c];
-    board.SetTargetCell(c, 0, inOrder[c]);
-    board.SetTargetCell(c, 1, reversed[c]);
-  }
-  BuildPairRules(rules, board);
-}
-
-void ShowRandomPuzzle(std::mt19937& random, TPairRules& rules, TPuzzleBoard& board) {
+TPuzzle RandomPuzzle(std::mt19937& random) {
   const auto shuffled = [&random] {
     std::string order = "ABCDEF";
     std::shuffle(order.begin(), order.end(), random);
@@ -44,32 +30,19 @@ void ShowRandomPuzzle(std::mt19937& random, TPairRules& rules, TPuzzleBoard& boa
       }
     }
   }
-  ShowPuzzle(stacks, inOrder, reversed, rules, board);
+  return MakePuzzle(stacks, inOrder, reversed);
 }
 
-void ShowManySolutionPuzzle(TPairRules& rules, TPuzzleBoard& board) {
-  ShowPuzzle({"ABCDEF", "ABCDEF", "ABCDEF", "ABCDEF"}, {}, {}, rules, board);
-}
+TPuzzle ManySolutionPuzzle() { return MakePuzzle({"ABCDEF", "ABCDEF", "ABCDEF", "ABCDEF"}, {}, {}); }
 
-void ShowUnsolvablePuzzle(TPairRules& rules, TPuzzleBoard& board) {
-  ShowPuzzle({"ABCDEF", "ABCDEF", "ABCDEF", "ABCDEF"}, {5, 0, 0, 0}, {}, rules, board);
-}
+TPuzzle UnsolvablePuzzle() { return MakePuzzle({"ABCDEF", "ABCDEF", "ABCDEF", "ABCDEF"}, {5, 0, 0, 0}, {}); }
 
-void TCreatedPuzzle::ShowTargets() const {
-  std::copy(InOrder.begin(), InOrder.end(), InOrderCounts);
-  std::copy(Reversed.begin(), Reversed.end(), ReversedCounts);
-}
-
-std::vector<TCreatedPuzzle> CreatedPuzzles() {
+std::vector<TPuzzle> CreatedPuzzles() {
   constexpr int Count = 64;
-  TPuzzleRun run;
-  platform::RandomSeed(CreateSeed);
-  std::vector<TCreatedPuzzle> puzzles(Count);
-  for (TCreatedPuzzle& puzzle : puzzles) {
-    CreatePuzzle(run.Rules, run.Combos, puzzle.Board);
-    std::copy(std::begin(InOrderCounts), std::end(InOrderCounts), puzzle.InOrder.begin());
-    std::copy(std::begin(ReversedCounts), std::end(ReversedCounts), puzzle.Reversed.begin());
-  }
+  platform::Random random(CreateSeed);
+  TComboSet combos{};
+  std::vector<TPuzzle> puzzles;
+  for (int i = 0; i < Count; ++i) puzzles.push_back(CreatePuzzle(random, combos).Puzzle);
   return puzzles;
 }
 

@@ -10,24 +10,23 @@
 #include <cstdint>
 
 #include "BlockLetters.h"
-#include "BuiltInPuzzle.h"
-#include "PuzzleBoard.h"
+#include "Puzzle.h"
 
 namespace peers {
 
 class TPairLaneTable {
 public:
-  // The clue stacks of the board (letters A to F) and the present targets.
-  explicit TPairLaneTable(const TPuzzleBoard& board) {
+  // A puzzle of the letters A to F.
+  explicit TPairLaneTable(const TPuzzle& puzzle) {
     for (int c = 0; c < StackCount; ++c) {
       for (int j = 0; j < PairsPerStack; ++j) {
-        const int upper = board.StackCell(c, j) - 'A';
-        const int lower = board.StackCell(c, j + 1) - 'A';
+        const int upper = puzzle.Stacks[c][j] - 'A';
+        const int lower = puzzle.Stacks[c][j + 1] - 'A';
         Table[upper * Letters + lower] += LaneUnit(c, 0);
         Table[lower * Letters + upper] += LaneUnit(c, 1);
       }
-      PackedTargets += LaneUnit(c, 0) * static_cast<std::uint32_t>(InOrderCounts[c]);
-      PackedTargets += LaneUnit(c, 1) * static_cast<std::uint32_t>(ReversedCounts[c]);
+      PackedTargets += LaneUnit(c, 0) * static_cast<std::uint32_t>(puzzle.InOrder[c]);
+      PackedTargets += LaneUnit(c, 1) * static_cast<std::uint32_t>(puzzle.Reversed[c]);
     }
   }
 
@@ -54,8 +53,8 @@ private:
 // Every order of A to F, in ascending alphabetical order, through
 // std::next_permutation; onFit sees each fitting one. Returns their number.
 template <class OnFit>
-std::int32_t CountByPairLanes(const TPuzzleBoard& board, OnFit onFit) {
-  const TPairLaneTable table(board);
+std::int32_t CountByPairLanes(const TPuzzle& puzzle, OnFit onFit) {
+  const TPairLaneTable table(puzzle);
   TCandidate order = {'A', 'B', 'C', 'D', 'E', 'F'};
   std::int32_t count = 0;
   do {

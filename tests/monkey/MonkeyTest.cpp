@@ -382,8 +382,7 @@ private slots:
 };
 
 void MonkeyTest::randomActionsKeepTheWindowsPromises() {
-  RestoreBuiltInCounts();
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   const unsigned seed = static_cast<unsigned>(FromEnvironment("BROVIK_MONKEY_SEED", DefaultSeed));
   const int count = FromEnvironment("BROVIK_MONKEY_EVENTS", DefaultEvents);

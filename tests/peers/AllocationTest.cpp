@@ -1,11 +1,10 @@
 // What the benchmarks time allocates nothing: the engine in every kind, and
-// a silent solve once its rules and memo have their size.
+// a silent solve of rules made beforehand.
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "AllocationCounter.h"
-#include "MemoryBoard.h"
 #include "peers/Workloads.h"
 #include "PuzzleSetup.h"
 #include "Solver.h"
@@ -38,14 +37,11 @@ TEST(Allocations, NoneInTheEngine) {
 }
 
 TEST(Allocations, NoneInASilentSolve) {
-  for (void (*show)(TPairRules&, TPuzzleBoard&) : {ShowUnsolvablePuzzle, ShowBuiltInPuzzle, ShowManySolutionPuzzle}) {
-    TMemoryBoard board;
-    TPairRules rules;
-    TComboSet combos;
-    show(rules, board);
-    CountSolutions(false, rules, combos, board);
+  for (const TPuzzle& puzzle : {UnsolvablePuzzle(), BuiltInPuzzle(), ManySolutionPuzzle()}) {
+    const TPairRules rules = PairRulesOf(puzzle);
+    TComboSet combos{};
     const TAllocationScope allocations;
-    CountSolutions(false, rules, combos, board);
+    FindSolutions(rules, combos);
     EXPECT_EQ(allocations.Count(), 0u);
   }
 }

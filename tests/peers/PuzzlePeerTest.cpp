@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "CandidateCheck.h"
+#include "Check.h"
 #include "peers/PairLanes.h"
 #include "PuzzleSetup.h"
 #include "Solver.h"
@@ -16,68 +16,60 @@ namespace {
 
 std::string Describe(const TCandidate& order) { return std::string(order.begin(), order.end()); }
 
-// The solver's memo lines on the puzzle shown, against the pair lanes' list.
-void ExpectSameSolutions(const std::string& puzzle, TPuzzleRun& run) {
-  const std::int32_t counted = CountSolutions(true, run.Rules, run.Combos, run.Board);
+// The solver's solutions of a puzzle, numbered, against the pair lanes' list.
+void ExpectSameSolutions(const std::string& name, const TPuzzle& puzzle) {
+  TComboSet combos{};
+  std::vector<std::string> found;
+  const std::int32_t counted =
+      FindSolutions(PairRulesOf(puzzle), combos, [&found](std::int32_t number, const TCandidate& order, const TTallies&) {
+        found.push_back("Solution #" + std::to_string(number) + "=" + Describe(order));
+      });
   std::vector<std::string> expected;
-  const std::int32_t laneCount = peers::CountByPairLanes(run.Board, [&expected](const TCandidate& order) {
+  const std::int32_t laneCount = peers::CountByPairLanes(puzzle, [&expected](const TCandidate& order) {
     expected.push_back("Solution #" + std::to_string(expected.size() + 1) + "=" + Describe(order));
   });
-  EXPECT_EQ(counted, laneCount) << puzzle;
-  EXPECT_EQ(run.Board.Memory.Memo, expected) << puzzle;
+  EXPECT_EQ(counted, laneCount) << name;
+  EXPECT_EQ(found, expected) << name;
 }
 
 TEST(PuzzlePeers, SolverListsThePairLanesOrdersOnFixedPuzzles) {
   const struct {
     const char* Name;
-    void (*Show)(TPairRules&, TPuzzleBoard&);
+    TPuzzle Puzzle;
     std::int32_t Solutions;
-  } fixed[] = {{"the built-in puzzle", ShowBuiltInPuzzle, 1},
-               {"the 90-solution puzzle", ShowManySolutionPuzzle, 90},
-               {"the unsolvable puzzle", ShowUnsolvablePuzzle, 0}};
-  TPuzzleRun run;
+  } fixed[] = {{"the built-in puzzle", BuiltInPuzzle(), 1},
+               {"the 90-solution puzzle", ManySolutionPuzzle(), 90},
+               {"the unsolvable puzzle", UnsolvablePuzzle(), 0}};
   for (const auto& puzzle : fixed) {
-    puzzle.Show(run.Rules, run.Board);
-    EXPECT_EQ(peers::CountByPairLanes(run.Board, [](const TCandidate&) {}), puzzle.Solutions) << puzzle.Name;
-    ExpectSameSolutions(puzzle.Name, run);
+    EXPECT_EQ(peers::CountByPairLanes(puzzle.Puzzle, [](const TCandidate&) {}), puzzle.Solutions) << puzzle.Name;
+    ExpectSameSolutions(puzzle.Name, puzzle.Puzzle);
   }
 }
 
 TEST(PuzzlePeers, SolverListsThePairLanesOrdersOnRandomPuzzles) {
-  TPuzzleRun run;
   std::mt19937 random(7);
-  for (int i = 0; i < 200; ++i) {
-    ShowRandomPuzzle(random, run.Rules, run.Board);
-    ExpectSameSolutions("random puzzle " + std::to_string(i), run);
-  }
+  for (int i = 0; i < 200; ++i) ExpectSameSolutions("random puzzle " + std::to_string(i), RandomPuzzle(random));
 }
 
 TEST(PuzzlePeers, CreatedPuzzlesHaveOneSolutionByBoth) {
-  TPuzzleRun run;
-  const std::vector<TCreatedPuzzle> created = CreatedPuzzles();
+  const std::vector<TPuzzle> created = CreatedPuzzles();
   for (std::size_t i = 0; i < created.size(); ++i) {
-    created[i].ShowTargets();
-    run.Board = created[i].Board;
     const std::string name = "created puzzle " + std::to_string(i);
-    ExpectSameSolutions(name, run);
-    EXPECT_EQ(run.Board.Memory.Memo.size(), 1u) << name;
+    ExpectSameSolutions(name, created[i]);
+    EXPECT_EQ(peers::CountByPairLanes(created[i], [](const TCandidate&) {}), 1) << name;
   }
 }
 
 TEST(PuzzlePeers, CheckTalliesAreThePairLanes) {
-  TPuzzleRun run;
   const std::vector<TCandidate> orders = AllOrders();
   std::mt19937 random(11);
   for (int puzzle = 0; puzzle < 20; ++puzzle) {
-    if (puzzle == 0) {
-      ShowBuiltInPuzzle(run.Rules, run.Board);
-    } else {
-      ShowRandomPuzzle(random, run.Rules, run.Board);
-    }
-    const peers::TPairLaneTable table(run.Board);
+    const TPuzzle shown = puzzle == 0 ? BuiltInPuzzle() : RandomPuzzle(random);
+    const TPairRules rules = PairRulesOf(shown);
+    const peers::TPairLaneTable table(shown);
     for (const TCandidate& order : orders) {
       TTallies tallies;
-      const bool fits = CheckCandidate(run.Rules, order, true, tallies);
+      const bool fits = CheckCandidate(rules, order, true, tallies);
       const std::uint32_t expected = table.Tallies(order);
       ASSERT_EQ(fits, expected == table.Targets()) << "puzzle " << puzzle << ", order " << Describe(order);
       for (int c = 0; c < StackCount; ++c) {

@@ -1,14 +1,15 @@
-// Create: seeded presses each leave a puzzle with exactly one solution, found
-// by the oracle rather than the solver, with its targets shown and ruled; and
-// the same seed gives the same puzzle.
+// Create: seeded presses each give a puzzle with exactly one solution, found
+// by the oracle rather than the solver, with sound targets; an attempt's
+// targets are its stacks' pairs counted against its hidden solution; the same
+// seed gives the same puzzles, seeds from the clock different ones.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <map>
 
-#include "BuiltInFixture.h"
 #include "Generator.h"
-#include "PuzzleOnBoard.h"
+#include "OraclePuzzle.h"
 #include "Random.h"
-#include "SharedComboSet.h"
 
 namespace {
 
@@ -25,21 +26,18 @@ int RankOf(const std::string& order) {
   return ranks.at(order);
 }
 
-using GeneratorTest = BuiltInPuzzleTest;
-
-// Many seeded presses: each leaves a puzzle that exactly one order solves, by
-// a count independent of the solver, with sound targets shown and ruled.
-TEST_F(GeneratorTest, EveryPressLeavesAPuzzleWithExactlyOneSolution) {
-  platform::RandomSeed(20261222);
+// Many seeded presses: each gives a puzzle that exactly one order solves, by
+// a count independent of the solver, with sound targets.
+TEST(Generator, EveryPressGivesAPuzzleWithExactlyOneSolution) {
+  platform::Random random(20261222);
+  TComboSet combos{};
   constexpr int Presses = 20000;
   // How often each rank was drawn for the hidden solution and each stack.
   std::array<std::array<int, 721>, 1 + StackCount> drawn{};
   for (int press = 1; press <= Presses; ++press) {
-    for (int r = 0; r < StackHeight; ++r) board.SetEntryCell(r, "X");
-    board.Memo = {"old"};
-    CreatePuzzle(rules, SharedComboSet(), board);
-
-    const oracle::Puzzle puzzle = PuzzleOnShow(board);
+    const TCreation creation = CreatePuzzle(random, combos);
+    ASSERT_GE(creation.Attempts, 1);
+    const oracle::Puzzle puzzle = OraclePuzzle(creation.Puzzle);
     const oracle::StackLetters& stacks = puzzle.stacks;
     const auto& [inOrder, reversed] = puzzle.targets;
     const std::vector<std::string> solutions = oracle::solutionsOf(puzzle);
@@ -51,29 +49,10 @@ TEST_F(GeneratorTest, EveryPressLeavesAPuzzleWithExactlyOneSolution) {
       ASSERT_GE(reversed[s], 0);
       ASSERT_LE(inOrder[s] + reversed[s], 5);
       anyTarget = anyTarget || inOrder[s] != 0 || reversed[s] != 0;
-      ASSERT_EQ(board.Targets[s][0], std::to_string(inOrder[s]));
-      ASSERT_EQ(board.Targets[s][1], std::to_string(reversed[s]));
       ++drawn[1 + s][RankOf(stacks[s])];
     }
     ASSERT_TRUE(anyTarget);
     ++drawn[0][RankOf(solutions[0])];
-
-    ASSERT_TRUE(board.Memo.empty());
-    for (const std::string& cell : board.Entry) ASSERT_EQ(cell, "");
-    // The last silent check that fitted was the solution's, so the tally
-    // cells show the targets; testing the entry column is the caller's part.
-    for (int s = 0; s < StackCount; ++s) {
-      ASSERT_EQ(board.Tallies[s][0], std::to_string(inOrder[s]));
-      ASSERT_EQ(board.Tallies[s][1], std::to_string(reversed[s]));
-    }
-
-    TPairRules rebuilt;
-    BuildPairRules(rebuilt, board);
-    ASSERT_EQ(rules.size(), rebuilt.size());
-    for (std::size_t i = 0; i < rules.size(); ++i) {
-      ASSERT_EQ(rules[i].Target, rebuilt[i].Target);
-      ASSERT_TRUE(std::equal(&rules[i].Pairs[0][0], &rules[i].Pairs[0][0] + 10, &rebuilt[i].Pairs[0][0]));
-    }
   }
 
   // Every order can come up in every draw, the first and the last included,
@@ -87,17 +66,40 @@ TEST_F(GeneratorTest, EveryPressLeavesAPuzzleWithExactlyOneSolution) {
   }
 }
 
-TEST_F(GeneratorTest, TheSameSeedGivesTheSamePuzzle) {
-  platform::RandomSeed(5);
-  CreatePuzzle(rules, SharedComboSet(), board);
-  const oracle::Puzzle first = PuzzleOnShow(board);
+// The in-order count of a stack is that of its pairs standing in the hidden
+// solution in the same order, the reversed count that of the others: counts
+// swapped between the two would still leave one solution, the upside-down one.
+TEST(Generator, AnAttemptsTargetsAreItsStacksPairsInTheHiddenSolution) {
+  platform::Random random(17);
+  TComboSet combos{};
+  for (int attempt = 0; attempt < 2000; ++attempt) {
+    const TAttempt drawn = DrawAttempt(random, combos);
+    const oracle::Puzzle puzzle = OraclePuzzle(drawn.Puzzle);
+    const oracle::PairCounts expected =
+        oracle::talliesOf(puzzle.stacks, std::string(drawn.Hidden.begin(), drawn.Hidden.end()));
+    ASSERT_EQ(puzzle.targets, expected) << "attempt " << attempt;
+  }
+}
 
-  platform::RandomSeed(5);
-  CreatePuzzle(rules, SharedComboSet(), board);
-  const oracle::Puzzle second = PuzzleOnShow(board);
-  EXPECT_EQ(second.stacks, first.stacks);
-  EXPECT_EQ(second.targets.inOrder, first.targets.inOrder);
-  EXPECT_EQ(second.targets.reversed, first.targets.reversed);
+TEST(Generator, TheSameSeedGivesTheSamePuzzles) {
+  platform::Random first(5);
+  platform::Random second(5);
+  TComboSet combos{};
+  for (int press = 0; press < 3; ++press) {
+    const TPuzzle one = CreatePuzzle(first, combos).Puzzle;
+    EXPECT_EQ(CreatePuzzle(second, combos).Puzzle, one) << "press " << press;
+  }
+}
+
+// Two starts seed from the clock, each its own source.
+TEST(Generator, SeedsFromTheClockGiveDifferentPuzzles) {
+  const std::uint64_t seed = platform::ClockSeed();
+  std::uint64_t later = platform::ClockSeed();
+  while (later == seed) later = platform::ClockSeed();
+  platform::Random first(seed);
+  platform::Random second(later);
+  TComboSet combos{};
+  EXPECT_NE(CreatePuzzle(first, combos).Puzzle, CreatePuzzle(second, combos).Puzzle);
 }
 
 }  // namespace

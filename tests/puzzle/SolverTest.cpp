@@ -1,9 +1,16 @@
-// The solver: a table of puzzles whose every fitting order it lists in
-// ascending order, and what a Solve, a count without listing and a failed
-// Solve leave on the board.
-#include "BuiltInFixture.h"
-#include "PuzzleOnBoard.h"
-#include "SharedComboSet.h"
+// The solver: a table of puzzles whose every fitting order it finds in
+// ascending order, numbered, with its tallies; and the pair table, the rules
+// folded by value pair that let it turn an order down early, against the full
+// candidate check on random puzzles.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "OraclePuzzle.h"
+#include "PairTable.h"
 #include "Solver.h"
 
 namespace {
@@ -16,26 +23,29 @@ struct SolverCase {
 
 void PrintTo(const SolverCase& c, std::ostream* os) { *os << c.name; }
 
-class SolverTable : public BuiltInPuzzleTest, public ::testing::WithParamInterface<SolverCase> {};
+class SolverTable : public ::testing::TestWithParam<SolverCase> {};
 
-TEST_P(SolverTable, ListsEveryFittingOrderAscending) {
+TEST_P(SolverTable, FindsEveryFittingOrderAscendingWithItsTallies) {
   const SolverCase& c = GetParam();
-  ShowPuzzle(board, c.puzzle);
-  for (int r = 0; r < StackHeight; ++r) board.SetEntryCell(r, "?");
-  board.Memo = {"old line"};
+  const TPuzzle puzzle = PuzzleFrom(c.puzzle);
   const std::vector<std::string> expected = oracle::solutionsOf(c.puzzle);
   ASSERT_EQ(expected.size(), c.expectedCount);
 
-  TComboSet combos;
-  for (int run = 0; run < 2; ++run) {  // a second run lists the same, not twice as much
-    EXPECT_EQ(CountSolutions(true, rules, combos, board), static_cast<std::int32_t>(expected.size()));
-    ASSERT_EQ(board.Memo.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i)
-      EXPECT_EQ(board.Memo[i], "Solution #" + std::to_string(i + 1) + "=" + expected[i]);
+  TComboSet combos{};
+  for (int run = 0; run < 2; ++run) {  // a second run finds the same again
+    std::vector<std::string> found;
+    const std::int32_t count = FindSolutions(
+        PairRulesOf(puzzle), combos, [&](std::int32_t number, const TCandidate& order, const TTallies& tallies) {
+          EXPECT_EQ(number, static_cast<std::int32_t>(found.size()) + 1);
+          found.emplace_back(order.begin(), order.end());
+          for (int s = 0; s < StackCount; ++s) {
+            EXPECT_EQ(tallies[s][0], puzzle.InOrder[s]);
+            EXPECT_EQ(tallies[s][1], puzzle.Reversed[s]);
+          }
+        });
+    EXPECT_EQ(count, static_cast<std::int32_t>(expected.size()));
+    EXPECT_EQ(found, expected);
   }
-
-  const std::string entryAfter = expected.empty() ? "??????" : expected.back();
-  for (int r = 0; r < StackHeight; ++r) EXPECT_EQ(board.Entry[r], std::string(1, entryAfter[r]));
   EXPECT_FALSE(combos.NextArrangement()) << "the walk is left past its last order";
 }
 
@@ -52,29 +62,40 @@ INSTANTIATE_TEST_SUITE_P(
                       SolverCase{"UpsideDownPair", {Alphabetical, {{0, 0, 0, 0}, {5, 5, 5, 5}}}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BuiltInPuzzleTest, SolveShowsTheSolutionAndItsTallies) {
-  EXPECT_EQ(CountSolutions(true, rules, SharedComboSet(), board), 1);
-  EXPECT_EQ(board.Memo, std::vector<std::string>{"Solution #1=BDAFEC"});
-  const char* tallies[2][StackCount] = {{"0", "0", "0", "0"}, {"1", "1", "0", "2"}};
-  for (int c = 0; c < StackCount; ++c) {
-    for (int o = 0; o < 2; ++o) EXPECT_EQ(board.Tallies[c][o], tallies[o][c]);
+// The table must turn down exactly the orders the full check turns down, on
+// random stacks of the six letters (two of them may be equal) and on targets
+// from below 0 to beyond any tally.
+TEST(PairTable, AgreesWithTheCheckOnEveryOrder) {
+  std::mt19937 random(11);
+  const std::int32_t targetChoices[] = {-1, 0, 1, 2, 3, 5, 26, 300};
+  int fitting = 0;
+  for (int puzzle = 0; puzzle < 300; ++puzzle) {
+    oracle::Puzzle shown;
+    for (std::string& stack : shown.stacks) {
+      stack = "ABCDEF";
+      std::shuffle(stack.begin(), stack.end(), random);
+    }
+    for (int s = 0; s < StackCount; ++s) {
+      // Mostly 0 or 1, so that some orders fit.
+      const auto target = [&random, &targetChoices] {
+        return random() % 4 == 0 ? targetChoices[random() % 8] : static_cast<std::int32_t>(random() % 2);
+      };
+      shown.targets.inOrder[s] = target();
+      shown.targets.reversed[s] = target();
+    }
+    const TPairRules rules = PairRulesOf(PuzzleFrom(shown));
+    const TPairTable table(rules);
+
+    TComboSet combos{};
+    combos.Configure(StackHeight, StackHeight, ckLexPerms);
+    while (combos.NextArrangement()) {
+      TTallies tallies;
+      const bool fits = CheckCandidate(rules, LettersOf(combos), false, tallies);
+      ASSERT_EQ(table.MayFit(combos.Selected), fits) << "puzzle " << puzzle;
+      fitting += fits;
+    }
   }
-}
-
-TEST_F(BuiltInPuzzleTest, CountingWithoutListingClearsTheMemoAndLeavesTheEntryColumn) {
-  board.Memo = {"old line"};
-  for (int r = 0; r < StackHeight; ++r) board.SetEntryCell(r, "x");
-  EXPECT_EQ(CountSolutions(false, rules, SharedComboSet(), board), 1);
-  EXPECT_TRUE(board.Memo.empty());
-  for (int r = 0; r < StackHeight; ++r) EXPECT_EQ(board.Entry[r], "x");
-  EXPECT_EQ(board.Tallies[3][1], "2");
-}
-
-TEST_F(BuiltInPuzzleTest, AFailedSolveLeavesTheTalliesAsTheyWere) {
-  ShowPuzzle(board, {Contradictory, {{5, 5, 0, 0}, {0, 0, 0, 0}}});
-  for (auto& column : board.Tallies) column = {"?", "?"};
-  EXPECT_EQ(CountSolutions(true, rules, SharedComboSet(), board), 0);
-  for (const auto& column : board.Tallies) EXPECT_EQ(column[0] + column[1], "??");
+  EXPECT_GT(fitting, 0);
 }
 
 }  // namespace

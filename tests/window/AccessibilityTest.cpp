@@ -215,7 +215,6 @@ void AccessibilityTest::initTestCase() {
 }
 
 void AccessibilityTest::init() {
-  RestoreBuiltInCounts();
   seenEvents.clear();
 }
 
@@ -236,7 +235,7 @@ void AccessibilityTest::typingTheSolution() {
   QFETCH(QString, before);
   QFETCH(QChar, key);
   ModalBoxCloser closer;
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   driver::ClickCell(form, Entry(form), 0, 0);
   QTRY_VERIFY(FocusSeenOn(QStringLiteral("Solutiongrid"), 0));
@@ -316,7 +315,7 @@ void AccessibilityTest::onlyTheFocusedGridsCurrentCellSaysItIsFocused() {
   QFETCH(QString, keys);
   QFETCH(QString, focusOn);
   QFETCH(QStringList, focused);
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   if (clickEntryCell) driver::ClickCell(form, Entry(form), 0, 0);
   driver::TypeKeys(form, keys);
@@ -326,7 +325,7 @@ void AccessibilityTest::onlyTheFocusedGridsCurrentCellSaysItIsFocused() {
 }
 
 void AccessibilityTest::blankEntryCellsReadAsBlank() {
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   driver::ClickCell(form, Entry(form), 0, 0);
   driver::TypeKeys(form, QStringLiteral("bd"));
@@ -357,7 +356,7 @@ void AccessibilityTest::gridsDescribeTheirRowsAndColumns() {
   QFETCH(QString, grid);
   QFETCH(QStringList, rows);
   QFETCH(QStringList, columns);
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   QAccessibleTableInterface* table = Table(form, qPrintable(grid));
   QVERIFY(table);
@@ -425,7 +424,7 @@ void AccessibilityTest::stackCellsSayWhereTheyStand() {
   QFETCH(int, column);
   QFETCH(int, row);
   QFETCH(QString, description);
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   // Moving down a stack stays in the table's row of that stack.
   QAccessibleInterface* cell = Table(form, qPrintable(grid))->cellAt(column, row);
@@ -434,7 +433,7 @@ void AccessibilityTest::stackCellsSayWhereTheyStand() {
 }
 
 void AccessibilityTest::entryColumnHintIsItsDescription() {
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(&Entry(form));
   QCOMPARE(entry->text(QAccessible::Description), QStringLiteral("Eneter your solution stack letters here "));
@@ -456,7 +455,7 @@ void AccessibilityTest::editorThatTakesTheFocusSaysWhichRowItEdits() {
   QFETCH(QString, keys);
   QFETCH(int, row);
   QFETCH(QString, column);
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   driver::ClickCell(form, Entry(form), 0, 0);
   driver::TypeKeys(form, keys);
@@ -493,7 +492,7 @@ void AccessibilityTest::focusComingToTheEntryColumnLandsOnItsCurrentCell() {
   QFETCH(QString, way);
   QFETCH(int, row);
   QFETCH(bool, editorOpen);
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   driver::TypeKeys(form, keysBefore);
   QTest::qWait(0);
@@ -533,7 +532,7 @@ void AccessibilityTest::focusComingToTheEntryColumnLandsOnItsCurrentCell() {
 // handles the press for one it need not speak of; the cell is focused, and
 // announced, once the button is released.
 void AccessibilityTest::aClicksFocusIsAnnouncedAsTheButtonComesUp() {
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   platform::StringGrid& entry = Entry(form);
   const QPoint cell = entry.viewport()->mapTo(&form, entry.visualRect(entry.model()->index(0, 0)).center());
@@ -551,7 +550,7 @@ void AccessibilityTest::aClicksFocusIsAnnouncedAsTheButtonComesUp() {
 }
 
 void AccessibilityTest::solveTellsTheFocusedButtonWhatItListed() {
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   auto* solve = driver::Find<QPushButton>(form, "SolveBtn");
   const CellNames before = Names(form);
@@ -585,7 +584,7 @@ void AccessibilityTest::solveTellsTheFocusedButtonWhatItListed() {
 }
 
 void AccessibilityTest::createAnnouncesEveryChangedCell() {
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   driver::ClickCell(form, Entry(form), 0, 0);
   driver::TypeKeys(form, QStringLiteral("bdafe"));
@@ -618,7 +617,7 @@ void AccessibilityTest::createAnnouncesEveryChangedCell() {
 void AccessibilityTest::footerIsALinkThatOpensTheAddress() {
   const QUrl address(QString::fromUtf8(FooterAddress));
   RecordingBrowser browser(address.scheme());
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   auto* footer = driver::Find<platform::StaticText>(form, "StaticText1");
   QAccessibleInterface* link = QAccessible::queryAccessibleInterface(footer);

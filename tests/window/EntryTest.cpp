@@ -30,11 +30,9 @@ class EntryTest : public QObject {
 
 private slots:
   void initTestCase() { DropOffscreenPlatformNoise(); }
-  void init() { RestoreBuiltInCounts(); }
 
   void typing_data();
   void typing();
-  void typingTheSolutionKeyByKey();
   void congratulationBox();
   void pastedTextIsCutToItsLastCharacterOnceTheEditorLeaves_data();
   void pastedTextIsCutToItsLastCharacterOnceTheEditorLeaves();
@@ -90,7 +88,7 @@ void EntryTest::typing() {
   QFETCH(int, boxes);
   QFETCH(bool, editorOpen);
   ModalBoxCloser closer;
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   ClickFirstEntryCell(form);
   QCOMPARE(QApplication::focusWidget()->parentWidget()->parentWidget(), &Entry(form));  // the editor, open on row 0
@@ -102,23 +100,9 @@ void EntryTest::typing() {
   QCOMPARE(Entry(form).isEditorOpen(), editorOpen);
 }
 
-void EntryTest::typingTheSolutionKeyByKey() {
-  ModalBoxCloser closer;
-  TForm1 form;
-  SHOW_FORM(form);
-  ClickFirstEntryCell(form);
-  driver::TypeKeys(form, QStringLiteral("bdafe"));
-  QCOMPARE(Tallies(form), QStringLiteral("0 0 0 0/1 1 0 1"));
-  QVERIFY(closer.seen().isEmpty());
-  driver::TypeKeys(form, QStringLiteral("c"));
-  QCOMPARE(Tallies(form), QStringLiteral("0 0 0 0/1 1 0 2"));
-  QCOMPARE(closer.seen().size(), 1);
-  QCOMPARE(Entry(form).currentRow(), 0);
-}
-
 void EntryTest::congratulationBox() {
   ModalBoxCloser closer;
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   ClickFirstEntryCell(form);
   driver::TypeKeys(form, QStringLiteral("bdafec"));
@@ -142,7 +126,7 @@ void EntryTest::pastedTextIsCutToItsLastCharacterOnceTheEditorLeaves_data() {
 void EntryTest::pastedTextIsCutToItsLastCharacterOnceTheEditorLeaves() {
   QFETCH(QString, pasted);
   QFETCH(QString, shown);
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   ClickFirstEntryCell(form);
   driver::TypeKeys(form, QStringLiteral("b"));
@@ -158,7 +142,7 @@ void EntryTest::pastedTextIsCutToItsLastCharacterOnceTheEditorLeaves() {
 }
 
 void EntryTest::rejectedCharacterAfterF2IsInsertedAtTheCaret() {
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   ClickFirstEntryCell(form);
   driver::TypeKeys(form, QStringLiteral("bd[Up][F2]gg"));
@@ -169,7 +153,7 @@ void EntryTest::rejectedCharacterAfterF2IsInsertedAtTheCaret() {
 }
 
 void EntryTest::tabInTheEditorMovesTheFocusOn() {
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   ClickFirstEntryCell(form);
   QVERIFY(Entry(form).isEditorOpen());
@@ -188,7 +172,7 @@ void EntryTest::clueGridsNeverShowAHighlight_data() {
 
 void EntryTest::clueGridsNeverShowAHighlight() {
   QFETCH(QString, name);
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   ClickFirstEntryCell(form);
   driver::TypeKeys(form, QStringLiteral("ab"));  // StringGrid3 gets its tallies
@@ -208,7 +192,7 @@ void EntryTest::clueGridsNeverShowAHighlight() {
 }
 
 void EntryTest::entryColumnShowsSelectionAndFocus() {
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   platform::StringGrid& entry = Entry(form);
   const QPalette palette = entry.palette();

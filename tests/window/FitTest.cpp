@@ -108,14 +108,14 @@ void Measure(TForm1& form, const LabelRooms& labelRooms, QVector<Fit>& fits) {
 // Shows a window in the language in force, lists Solve's result and measures
 // every text.
 void MeasureWindow(const LabelRooms& labelRooms, QVector<Fit>& fits) {
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   driver::Click(form, *driver::Find<QAbstractButton>(form, "SolveBtn"));
   Measure(form, labelRooms, fits);
 }
 
 void EnglishLabelRooms(LabelRooms& rooms) {
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   for (QLabel* label : form.findChildren<QLabel*>()) rooms.insert(label->objectName(), label->size());
 }
@@ -137,7 +137,6 @@ class FitTest : public QObject {
 
 private slots:
   void initTestCase();
-  void init() { RestoreBuiltInCounts(); }
 
   void everyTextFitsItsControl_data();
   void everyTextFitsItsControl();

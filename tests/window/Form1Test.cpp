@@ -63,7 +63,6 @@ class Form1Test : public QObject {
 
 private slots:
   void initTestCase() { DropOffscreenPlatformNoise(); }
-  void init() { RestoreBuiltInCounts(); }
 
   void captionSizeAndPlace();
   void startState();
@@ -86,7 +85,7 @@ private slots:
 };
 
 void Form1Test::captionSizeAndPlace() {
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   QCOMPARE(form.objectName(), QStringLiteral("Form1"));
   QCOMPARE(form.windowTitle(), QStringLiteral("Brovik V7.0"));
@@ -98,7 +97,7 @@ void Form1Test::captionSizeAndPlace() {
 }
 
 void Form1Test::startState() {
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   QCOMPARE(StackRows(form), BuiltInStackRows);
   QCOMPARE(driver::Rows(*driver::Grid(form, "StringGrid2")), QStringLiteral("0 0 0 0/1 1 0 2"));
@@ -134,7 +133,7 @@ void Form1Test::controlDesign() {
   QFETCH(QRect, geometry);
   QFETCH(int, fontPixels);
   QFETCH(bool, bold);
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   QWidget* control = driver::Find<QWidget>(form, qPrintable(name));
   QVERIFY(control);
@@ -168,7 +167,7 @@ void Form1Test::labelsShowTheirWholeText() {
   QFETCH(QSize, designSize);
   QFETCH(QString, text);
   QFETCH(int, fontPixels);
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   auto* label = driver::Find<QLabel>(form, qPrintable(name));
   QVERIFY(label);
@@ -183,7 +182,7 @@ void Form1Test::labelsShowTheirWholeText() {
 }
 
 void Form1Test::tabOrder() {
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   const QStringList expected{QStringLiteral("StringGrid2"), QStringLiteral("Solutiongrid"), QStringLiteral("SolveBtn"),
                              QStringLiteral("Memo1"),       QStringLiteral("Memo2"),        QStringLiteral("CreateBtn"),
@@ -200,12 +199,12 @@ void Form1Test::tabOrder() {
 
 // A difference names the first line that differs.
 void Form1Test::helpText() {
-  TForm1 form;
+  TForm1 form(TestSeed);
   QCOMPARE(driver::Find<platform::Memo>(form, "Memo2")->lines(), ExpectedHelpText);
 }
 
 void Form1Test::hintOverTheEntryColumn() {
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   platform::StringGrid* entry = driver::Grid(form, "Solutiongrid");
   const QString hint = QStringLiteral("Eneter your solution stack letters here ");
@@ -225,7 +224,7 @@ void Form1Test::hintOverTheEntryColumn() {
 }
 
 void Form1Test::footer() {
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   auto* footer = driver::Find<platform::StaticText>(form, "StaticText1");
   QVERIFY(footer);
@@ -243,7 +242,7 @@ void Form1Test::footer() {
 }
 
 void Form1Test::controlsKeepTheirPlacesOnResize() {
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   const QStringList names{QStringLiteral("Memo2"), QStringLiteral("StringGrid1"), QStringLiteral("SolveBtn"),
                           QStringLiteral("Memo1"), QStringLiteral("CreateBtn")};
@@ -260,7 +259,7 @@ void Form1Test::controlsKeepTheirPlacesOnResize() {
 void Form1Test::footerClickAsksTheDesktopToOpenTheAddress() {
   const QUrl address(QString::fromUtf8(FooterAddress));
   RecordingBrowser browser(address.scheme());
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   auto* footer = driver::Find<platform::StaticText>(form, "StaticText1");
   driver::Click(form, *footer);
@@ -271,7 +270,7 @@ void Form1Test::footerClickAsksTheDesktopToOpenTheAddress() {
 }
 
 void Form1Test::activationLoadsThePuzzleOnlyOnce() {
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   driver::Click(form, *driver::Find<QPushButton>(form, "CreateBtn"));
   const QString created = StackRows(form);
@@ -294,7 +293,7 @@ void Form1Test::activationLoadsThePuzzleOnlyOnce() {
 
 void Form1Test::closingTheCongratulationKeepsTheCreatedPuzzle() {
   ModalBoxCloser closer;
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   driver::Click(form, *driver::Find<QPushButton>(form, "CreateBtn"));
   const QString created = StackRows(form);
@@ -327,14 +326,14 @@ void Form1Test::accessibleNames_data() {
 void Form1Test::accessibleNames() {
   QFETCH(QString, name);
   QFETCH(QString, accessibleName);
-  TForm1 form;
+  TForm1 form(TestSeed);
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(driver::Find<QWidget>(form, qPrintable(name)));
   QVERIFY(accessible);
   QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
 }
 
 void Form1Test::gridsExposeTheirCellsToAccessibility() {
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(driver::Grid(form, "StringGrid1"));
   QVERIFY(accessible && accessible->tableInterface());
@@ -351,7 +350,7 @@ void Form1Test::gridsExposeTheirCellsToAccessibility() {
 }
 
 void Form1Test::icon() {
-  TForm1 form;
+  TForm1 form(TestSeed);
   const QIcon icon = form.windowIcon();
   QVERIFY(!icon.isNull());
   // An icon scales the image it has to any size asked for; the sizes it holds

@@ -155,7 +155,6 @@ private slots:
     DropOffscreenPlatformNoise();
     desktopPalette_ = QApplication::palette();
   }
-  void init() { RestoreBuiltInCounts(); }
   void cleanup() { QApplication::setPalette(desktopPalette_); }
 
   void contrastRatio_data();
@@ -238,7 +237,7 @@ void PaletteTest::everyTextReads() {
   if (paletteSwitch == PaletteSwitch::DarkBeforeShow || paletteSwitch == PaletteSwitch::DarkThenBack) {
     QApplication::setPalette(DarkerPalette());
   }
-  TForm1 form;
+  TForm1 form(TestSeed);
   ShowSolved(form);
   if (paletteSwitch == PaletteSwitch::DarkAfterShow) QApplication::setPalette(DarkerPalette());
   if (paletteSwitch == PaletteSwitch::DarkThenBack) QApplication::setPalette(desktopPalette_);
@@ -287,7 +286,7 @@ void PaletteTest::everyTextReads() {
 // Under the desktop's default palette the window shows its designed colours:
 // black help text on the pale yellow, the footer in blue.
 void PaletteTest::lightPaletteKeepsTheDesignedColours() {
-  TForm1 form;
+  TForm1 form(TestSeed);
   ShowSolved(form);
   const QImage image = Rendered(form);
   auto* memo2 = driver::Find<platform::Memo>(form, "Memo2");

@@ -90,7 +90,6 @@ class PasteTest : public QObject {
 
 private slots:
   void initTestCase();
-  void init() { RestoreBuiltInCounts(); }
   void pasteLeavesTheGameRunning_data();
   void pasteLeavesTheGameRunning();
 };
@@ -170,7 +169,7 @@ void PasteTest::pasteLeavesTheGameRunning() {
       break;
   }
 
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   platform::StringGrid& entry = *driver::Grid(form, "Solutiongrid");
   if (target == Target::EntryEditor) {

@@ -21,7 +21,6 @@ class PlacementTest : public QObject {
 
 private slots:
   void initTestCase() { DropOffscreenPlatformNoise(); }
-  void init() { RestoreBuiltInCounts(); }
 
   void screenCentreTopLeft_data();
   void screenCentreTopLeft();
@@ -79,7 +78,7 @@ void PlacementTest::screenCentreTopLeft() {
 // the content keeps its designed size and scrolls, and every control can be
 // brought into view, where it stands at its designed place in the content.
 void PlacementTest::windowFitsASmallScreenAndItsControlsScroll() {
-  TForm1 form;
+  TForm1 form(TestSeed);
   // The entry column, out of view, is not drawn yet: the window is shown and
   // active once the puzzle is loaded.
   QVERIFY(driver::ShowAndActivate(form));
@@ -170,7 +169,7 @@ void PlacementTest::windowFitsASmallScreenAndItsControlsScroll() {
 // On a screen that holds it, the window is as it always was: its frame is
 // OuterSize and nothing scrolls.
 void PlacementTest::noScrollBarWhereTheWindowFits() {
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   QCOMPARE(form.frameGeometry().size(), TForm1::OuterSize);
   QVERIFY(form.findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly).isEmpty());

@@ -3,6 +3,9 @@
 // tries all 720 orders on its own.
 #include <QPushButton>
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "Memo.h"
 #include "ModalBoxCloser.h"
@@ -31,7 +34,6 @@ class SolveCreateTest : public QObject {
 
 private slots:
   void initTestCase() { DropOffscreenPlatformNoise(); }
-  void init() { RestoreBuiltInCounts(); }
 
   void solveTheBuiltInPuzzle();
   void solvingTwiceListsTheSameOnce();
@@ -39,11 +41,12 @@ private slots:
   void createdPuzzleIsSolvedAndCongratulated();
   void createAfterTyping();
   void createTwiceReplacesThePuzzle();
+  void startsFromTheClockCreateDifferentPuzzlesAndOneSeedTheSame();
 };
 
 void SolveCreateTest::solveTheBuiltInPuzzle() {
   ModalBoxCloser closer;
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   Press(form, "SolveBtn");
   CompareSolveMemo(MemoLines(form), SolutionsOf(oracle::builtInPuzzle()));
@@ -54,7 +57,7 @@ void SolveCreateTest::solveTheBuiltInPuzzle() {
 }
 
 void SolveCreateTest::solvingTwiceListsTheSameOnce() {
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   Press(form, "SolveBtn");
   Press(form, "SolveBtn");
@@ -63,7 +66,7 @@ void SolveCreateTest::solvingTwiceListsTheSameOnce() {
 
 void SolveCreateTest::createLeavesABlankStartWithOneSolution() {
   ModalBoxCloser closer;
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   Press(form, "SolveBtn");  // leaves lines in the memo and letters in the column
   platform::StringGrid& entry = *driver::Grid(form, "Solutiongrid");
@@ -93,7 +96,7 @@ void SolveCreateTest::createLeavesABlankStartWithOneSolution() {
 
 void SolveCreateTest::createdPuzzleIsSolvedAndCongratulated() {
   ModalBoxCloser closer;
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   Press(form, "CreateBtn");
   const QStringList solutions = SolutionsOf(PuzzleOnShow(form));
@@ -114,7 +117,7 @@ void SolveCreateTest::createdPuzzleIsSolvedAndCongratulated() {
 }
 
 void SolveCreateTest::createAfterTyping() {
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   platform::StringGrid& entry = *driver::Grid(form, "Solutiongrid");
   driver::ClickCell(form, entry, 0, 0);
@@ -126,7 +129,7 @@ void SolveCreateTest::createAfterTyping() {
 }
 
 void SolveCreateTest::createTwiceReplacesThePuzzle() {
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   Press(form, "CreateBtn");
   const oracle::Puzzle first = PuzzleOnShow(form);
@@ -134,6 +137,21 @@ void SolveCreateTest::createTwiceReplacesThePuzzle() {
   const oracle::Puzzle second = PuzzleOnShow(form);
   QVERIFY(first.stacks != second.stacks);
   QCOMPARE(SolutionsOf(second).size(), 1);
+}
+
+// Each window seeds its random source as it starts: from the clock, as the
+// program does, two starts create different puzzles; from one seed, the same.
+void SolveCreateTest::startsFromTheClockCreateDifferentPuzzlesAndOneSeedTheSame() {
+  const std::optional<std::uint64_t> seeds[] = {std::nullopt, std::nullopt, TestSeed, TestSeed};
+  std::vector<oracle::Puzzle> created;
+  for (const std::optional<std::uint64_t>& seed : seeds) {
+    const std::unique_ptr<TForm1> form = seed ? std::make_unique<TForm1>(*seed) : std::make_unique<TForm1>();
+    SHOW_FORM(*form);
+    Press(*form, "CreateBtn");
+    created.push_back(PuzzleOnShow(*form));
+  }
+  QVERIFY(created[0] != created[1]);
+  QVERIFY(created[2] == created[3]);
 }
 
 QTEST_MAIN(SolveCreateTest)

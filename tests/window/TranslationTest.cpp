@@ -48,7 +48,7 @@ void AddAccessibleTexts(QAccessibleInterface* node, const QString& where, QVecto
 // reader, once Solve has listed the built-in puzzle's solution and a key in
 // the entry column has brought the congratulation.
 void CollectShownTexts(QVector<ShownText>& texts) {
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   driver::Click(form, *driver::Find<QAbstractButton>(form, "SolveBtn"));
   ModalBoxCloser closer;
@@ -110,7 +110,6 @@ class TranslationTest : public QObject {
 
 private slots:
   void initTestCase() { DropOffscreenPlatformNoise(); }
-  void init() { RestoreBuiltInCounts(); }
 
   void languageFollowsTheDesktop_data();
   void languageFollowsTheDesktop();
@@ -153,7 +152,7 @@ void TranslationTest::languageFollowsTheDesktop() {
   QFETCH(QString, solve);
   const LanguageScope scope(uiLanguages);
   QCOMPARE(scope.chosen(), language);
-  TForm1 form;
+  TForm1 form(TestSeed);
   QCOMPARE(driver::Find<QAbstractButton>(form, "SolveBtn")->text(), solve);
   // Qt's own texts come in the same language, or stay English with the window.
   const bool qtInEnglish = QCoreApplication::translate("QLineEdit", "&Undo") == QLatin1String("&Undo");
@@ -180,13 +179,13 @@ void TranslationTest::englishDesktopsSeeTheSourceWindow() {
   QFETCH(QStringList, uiLanguages);
   QImage source;
   {
-    TForm1 form;
+    TForm1 form(TestSeed);
     SHOW_FORM(form);
     source = form.grab().toImage();
   }
   const LanguageScope scope(uiLanguages);
   QCOMPARE(scope.chosen(), QString());
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   QCOMPARE(form.grab().toImage(), source);
 }
@@ -260,7 +259,7 @@ void TranslationTest::qtsOwnTextsAreTranslated() {
   QVERIFY2(QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qt_%1.qm").arg(language)),
            "Qt's translations are not installed");
   const LanguageScope scope({language});
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   // The context menus of the help box and of the entry column's editor.
   QCOMPARE(FirstEntry(driver::Find<platform::Memo>(form, "Memo2")->createStandardContextMenu()), undo);

@@ -1,13 +1,10 @@
 #pragma once
-// What the window tests start from: the built-in puzzle's counts restored
-// (Create overwrites the globals), a fixed random seed once the window has
-// seeded from the clock, and the window shown, active and painted. StartUpTest
-// alone takes the program as it starts, without restoring anything.
+// What the window tests start from: a window whose random source has a fixed
+// seed, so that a run's Creates can be drawn again, shown, active and
+// painted. StartUpTest alone takes the program as it starts.
 #include <QTest>
 
-#include "BuiltInPuzzle.h"
-#include "PuzzleOnBoard.h"
-#include "Random.h"
+#include "TargetCounts.h"
 #include "U_Brovik7.h"
 #include "WindowDriver.h"
 
@@ -17,11 +14,12 @@ inline constexpr bool TestBuild = true;
 inline constexpr bool TestBuild = false;
 #endif
 
+inline constexpr std::uint64_t TestSeed = 20240601;
+
 // Shows the window; on return the first activation has loaded the puzzle and
 // every grid has been drawn once.
 #define SHOW_FORM(form)                                                                     \
   do {                                                                                      \
     QVERIFY(driver::ShowAndActivate(form));                                                 \
-    platform::RandomSeed(20240601);                                                         \
     QTRY_COMPARE(driver::Column(*driver::Grid(form, "Solutiongrid")), QStringLiteral(" | | | | | ")); \
   } while (false)

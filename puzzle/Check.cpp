@@ -1,6 +1,6 @@
-#include "CandidateCheck.h"
+#include "Check.h"
 
-bool CheckCandidate(const TPairRules& rules, const TCandidate& candidate, bool showTallies, TTallies& tallies) {
+bool CheckCandidate(const TPairRules& rules, const TCandidate& candidate, bool countToEnd, TTallies& tallies) {
   tallies = {};
   bool fits = true;
   for (int i = 0; i < PairsPerStack; ++i) {
@@ -13,11 +13,11 @@ bool CheckCandidate(const TPairRules& rules, const TCandidate& candidate, bool s
         ++tally;
         if (tally > rule.Target) {
           fits = false;
-          if (!showTallies) break;
+          if (!countToEnd) break;
         }
       }
     }
-    if (!showTallies && !fits) break;
+    if (!countToEnd && !fits) break;
   }
   if (fits) {
     for (const TPairRule& rule : rules) {
@@ -25,17 +25,6 @@ bool CheckCandidate(const TPairRules& rules, const TCandidate& candidate, bool s
         fits = false;
         break;
       }
-    }
-  }
-  return fits;
-}
-
-bool checksolution(const TPairRules& rules, const TCandidate& candidate, bool showTallies, TPuzzleBoard& board) {
-  TTallies tallies;
-  const bool fits = CheckCandidate(rules, candidate, showTallies, tallies);
-  if (showTallies || fits) {
-    for (int c = 0; c < StackCount; ++c) {
-      for (int o = 0; o < 2; ++o) board.SetTallyCell(c, o, tallies[c][o]);
     }
   }
   return fits;

@@ -1,4 +1,6 @@
-#include "BuiltInPuzzle.h"
+#include "TargetCounts.h"
+
+#include "Puzzle.h"
 
 std::int32_t InOrderCounts[StackCount] = {InitialInOrderCounts[0], InitialInOrderCounts[1], InitialInOrderCounts[2],
                                           InitialInOrderCounts[3]};

@@ -1,12 +1,14 @@
 // The candidate check against the built-in puzzle: a table of candidates with
-// their results and shown tallies, and every order of the letters and random
+// their results and tallies, and every order of the letters and random
 // strings against the oracle's independent count of adjacent pairs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <random>
 #include <string>
 
-#include "BuiltInFixture.h"
-#include "CandidateCheck.h"
-#include "PuzzleOnBoard.h"
+#include "Check.h"
+#include "OraclePuzzle.h"
 
 namespace {
 
@@ -16,59 +18,60 @@ TCandidate CandidateFrom(const std::string& text) {
   return candidate;
 }
 
-// The tally cells as "in-order row/reversed row", columns 0 to 3.
-std::string ShownTallies(const TMemoryBoard& board) {
-  std::string shown;
+// "in-order row/reversed row", columns 0 to 3.
+std::string TallyText(const TTallies& tallies) {
+  std::string text;
   for (int o = 0; o < 2; ++o) {
-    if (o == 1) shown += '/';
-    for (int c = 0; c < StackCount; ++c) shown += board.Tallies[c][o];
+    if (o == 1) text += '/';
+    for (int c = 0; c < StackCount; ++c) text += std::to_string(tallies[c][o]);
   }
-  return shown;
+  return text;
 }
-
-constexpr const char* Unchanged = "----/----";
 
 struct CheckCase {
   const char* name;
   const char* candidate;
-  bool showTallies;
+  bool countToEnd;
   bool fits;
-  const char* shown;  // what the tally cells show afterwards
+  const char* tallies;  // null where a silent count stops early and leaves them partial
 };
 
 void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
-class CheckTable : public BuiltInPuzzleTest, public ::testing::WithParamInterface<CheckCase> {};
+class CheckTable : public ::testing::TestWithParam<CheckCase> {};
 
-TEST_P(CheckTable, ResultAndShownTallies) {
+TEST_P(CheckTable, ResultAndTallies) {
   const CheckCase& c = GetParam();
-  for (auto& column : board.Tallies) column = {"-", "-"};
-  EXPECT_EQ(checksolution(rules, CandidateFrom(c.candidate), c.showTallies, board), c.fits);
-  EXPECT_EQ(ShownTallies(board), c.shown);
+  TTallies tallies;
+  EXPECT_EQ(CheckCandidate(PairRulesOf(BuiltInPuzzle()), CandidateFrom(c.candidate), c.countToEnd, tallies), c.fits);
+  if (c.tallies) {
+    EXPECT_EQ(TallyText(tallies), c.tallies);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BuiltInPuzzle, CheckTable,
-    ::testing::Values(CheckCase{"SolutionShown", "BDAFEC", true, true, "0000/1102"},
-                      CheckCase{"SolutionSilentStillShows", "BDAFEC", false, true, "0000/1102"},
+    ::testing::Values(CheckCase{"Solution", "BDAFEC", true, true, "0000/1102"},
+                      CheckCase{"SolutionSilentCountsAll", "BDAFEC", false, true, "0000/1102"},
                       CheckCase{"UpsideDownSwapsTheRows", "CEFADB", true, false, "1102/0000"},
-                      CheckCase{"UpsideDownSilent", "CEFADB", false, false, Unchanged},
+                      CheckCase{"UpsideDownSilent", "CEFADB", false, false, nullptr},
                       CheckCase{"AlphabeticalCountsOverTheTarget", "ABCDEF", true, false, "1010/2111"},
-                      CheckCase{"AlphabeticalSilent", "ABCDEF", false, false, Unchanged},
+                      CheckCase{"AlphabeticalSilent", "ABCDEF", false, false, nullptr},
                       CheckCase{"ReverseAlphabetical", "FEDCBA", true, false, "2111/1010"},
                       CheckCase{"SpacesMeetNothing", "B AF C", true, false, "0000/0100"},
                       CheckCase{"LastCellEmptyLeavesATallyUnder", "BDAFE ", true, false, "0000/1101"},
                       CheckCase{"EmptyColumn", "      ", true, false, "0000/0000"},
                       CheckCase{"RepeatedPairsCountEachTime", "ABABAB", true, false, "0020/0030"},
                       CheckCase{"LowerCaseMeetsNothing", "bdafec", true, false, "0000/0000"},
-                      CheckCase{"LowerCaseSilent", "bdafec", false, false, Unchanged},
+                      CheckCase{"LowerCaseSilent", "bdafec", false, false, nullptr},
                       CheckCase{"HighBytesMeetNothing", "\xff\x80" "AF\x80\xff", true, false, "0000/0100"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every order of the six letters, and random strings over A..F and a space,
 // against the independent adjacency count.
-TEST_F(BuiltInPuzzleTest, TalliesAndResultAgreeWithTheOracle) {
-  const oracle::StackLetters stacks = StacksOf(board);
+TEST(Check, TalliesAndResultAgreeWithTheOracle) {
+  const TPairRules rules = PairRulesOf(BuiltInPuzzle());
+  const oracle::StackLetters stacks = oracle::builtInPuzzle().stacks;
   const oracle::PairCounts targets{{0, 0, 0, 0}, {1, 1, 0, 2}};
 
   std::vector<std::string> candidates;
