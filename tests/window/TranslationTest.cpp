@@ -309,7 +309,7 @@ void TranslationTest::timeIsWrittenAsTheLanguageWritesNumbers() {
   } restored;
   QLocale::setDefault(QLocale(QStringLiteral("de-DE")));  // a desktop whose numbers take a comma
   const LanguageScope scope(uiLanguages);
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   driver::Click(form, *driver::Find<QAbstractButton>(form, "SolveBtn"));
   const QString line = driver::Find<platform::Memo>(form, "Memo1")->lines().value(1);
