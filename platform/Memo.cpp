@@ -1,8 +1,42 @@
 #include "Memo.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QMimeData>
+#include <QTextBlock>
+#include <algorithm>
+
+#include "MessageBox.h"
 
 namespace platform {
+namespace {
+
+bool IsLineBreak(QChar c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; }
+
+// The text with each line cut where it would pass `longest` characters, as
+// QTextCursor::insertText breaks it into blocks (a CR LF is one break): its
+// first line joins the `before` characters ahead of the caret, its last the
+// `after` characters behind it.
+QString FittedToLines(const QString& text, qsizetype before, qsizetype after, qsizetype longest) {
+  QString fitted;
+  qsizetype lineStart = 0;
+  qsizetype taken = before;  // of the line that the text now continues
+  while (lineStart <= text.size()) {
+    qsizetype end = lineStart;
+    while (end < text.size() && !IsLineBreak(text[end])) ++end;
+    const bool last = end == text.size();
+    const qsizetype room = std::max<qsizetype>(0, longest - taken - (last ? after : 0));
+    fitted += QStringView(text).mid(lineStart, std::min(room, end - lineStart));
+    if (last) break;
+    const qsizetype breakLength = text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1;
+    fitted += QStringView(text).mid(end, breakLength);
+    lineStart = end + breakLength;
+    taken = 0;
+  }
+  return fitted;
+}
+
+}  // namespace
 
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(WidgetWidth);
@@ -23,7 +57,26 @@ QStringList Memo::lines() const {
 bool Memo::canInsertFromMimeData(const QMimeData* source) const { return source && source->hasText(); }
 
 void Memo::insertFromMimeData(const QMimeData* source) {
-  if (canInsertFromMimeData(source)) insertPlainText(source->text());
+  if (!canInsertFromMimeData(source)) return;
+  const QString offered = source->text();
+  QTextCursor cursor = textCursor();
+  cursor.beginEditBlock();  // one step to undo
+  cursor.removeSelectedText();
+  const qsizetype before = cursor.positionInBlock();
+  const QString fitted = FittedToLines(offered, before, cursor.block().length() - 1 - before, LongestPastedLine);
+  cursor.insertText(fitted);
+  cursor.endEditBlock();
+  setTextCursor(cursor);
+  ensureCursorVisible();
+  if (fitted.size() == offered.size()) return;
+  // Said once the paste or the drop has returned.
+  const QLocale locale;
+  //: Said after a paste into a text box that was cut; %1 is the characters inserted, %2 those offered, %3 the
+  //: longest line.
+  const QString message = tr("Only %1 of the %2 characters pasted were inserted: a line holds at most %3 characters.")
+                              .arg(locale.toString(fitted.size()), locale.toString(offered.size()),
+                                   locale.toString(LongestPastedLine));
+  QMetaObject::invokeMethod(this, [message] { ShowMessage(message); }, Qt::QueuedConnection);
 }
 
 }  // namespace platform

@@ -319,4 +319,12 @@ Die Schaltfläche „Erstellen“ erstellt neue, zufällige Rätsel mit genau ei
         <translation>Lösung %1: %2, %3, %4, %5, %6, %7</translation>
     </message>
 </context>
+<context>
+    <name>platform::Memo</name>
+    <message>
+        <source>Only %1 of the %2 characters pasted were inserted: a line holds at most %3 characters.</source>
+        <extracomment>Said after a paste into a text box that was cut; %1 is the characters inserted, %2 those offered, %3 the longest line.</extracomment>
+        <translation>Nur %1 der %2 eingefügten Zeichen wurden übernommen: eine Zeile fasst höchstens %3 Zeichen.</translation>
+    </message>
+</context>
 </TS>

@@ -319,4 +319,12 @@ El botón «Crear» crea nuevos acertijos aleatorios con solución única.</tran
         <translation>solución %1: %2, %3, %4, %5, %6, %7</translation>
     </message>
 </context>
+<context>
+    <name>platform::Memo</name>
+    <message>
+        <source>Only %1 of the %2 characters pasted were inserted: a line holds at most %3 characters.</source>
+        <extracomment>Said after a paste into a text box that was cut; %1 is the characters inserted, %2 those offered, %3 the longest line.</extracomment>
+        <translation>Solo se insertaron %1 de los %2 caracteres pegados: una línea admite como máximo %3 caracteres.</translation>
+    </message>
+</context>
 </TS>

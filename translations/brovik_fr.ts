@@ -319,4 +319,12 @@ Le bouton «&#xa0;Créer&#xa0;» crée de nouveaux casse-têtes aléatoires à s
         <translation>solution %1&#xa0;: %2, %3, %4, %5, %6, %7</translation>
     </message>
 </context>
+<context>
+    <name>platform::Memo</name>
+    <message>
+        <source>Only %1 of the %2 characters pasted were inserted: a line holds at most %3 characters.</source>
+        <extracomment>Said after a paste into a text box that was cut; %1 is the characters inserted, %2 those offered, %3 the longest line.</extracomment>
+        <translation>Seuls %1 des %2 caractères collés ont été insérés&#xa0;: une ligne contient au plus %3 caractères.</translation>
+    </message>
+</context>
 </TS>

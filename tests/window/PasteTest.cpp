@@ -6,7 +6,10 @@
 // Every paste leaves the game running and inserts the clipboard's text, or
 // nothing where it holds none. In the entry column Ctrl+V stays a typed
 // control character: the key handler turns it into a space.
+// A paste that would make a memo's line longer than it can lay out quickly is
+// cut there, and a message box says so.
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -15,6 +18,7 @@
 #include <memory>
 
 #include "ForeignClipboardOwner.h"
+#include "ModalBoxCloser.h"
 #include "PlatformNoise.h"
 #include "WindowFixture.h"
 #include "Memo.h"
@@ -92,6 +96,8 @@ private slots:
   void initTestCase();
   void pasteLeavesTheGameRunning_data();
   void pasteLeavesTheGameRunning();
+  void longLinesAreCutAndSaid_data();
+  void longLinesAreCutAndSaid();
 };
 
 void PasteTest::initTestCase() {
@@ -201,6 +207,77 @@ void PasteTest::pasteLeavesTheGameRunning() {
   }
   QCOMPARE(TextOf(widget), expected);
   if (target == Target::EntryEditor) QCOMPARE(entry.cell(0, 0), expected);
+}
+
+void PasteTest::longLinesAreCutAndSaid_data() {
+  QTest::addColumn<Target>("target");
+  QTest::addColumn<QString>("caretKey");  // where the caret goes before the paste
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<int>("pastes");
+  QTest::addColumn<QString>("inserted");  // where the caret was, by the last paste
+  QTest::addColumn<QStringList>("said");  // the text of each message box
+
+  constexpr qsizetype longest = platform::Memo::LongestPastedLine;
+  const QString mebibyteLine(1024 * 1024, u'x');
+  const auto cut = [](qsizetype inserted, qsizetype offered) {
+    const QLocale english(QLocale::English);
+    return QStringLiteral("Only %1 of the %2 characters pasted were inserted: a line holds at most 10,000 characters.")
+        .arg(english.toString(inserted), english.toString(offered));
+  };
+  QTest::newRow("a 1 MiB line into Memo1") << Target::Memo1 << "[Ctrl+End]" << mebibyteLine << 1
+                                           << QString(longest, u'x') << QStringList{cut(10000, 1048576)};
+  QTest::newRow("a 1 MiB line into Memo1 twice: the second inserts nothing")
+      << Target::Memo1 << "[Ctrl+End]" << mebibyteLine << 2 << QString(longest, u'x')
+      << QStringList{cut(10000, 1048576), cut(0, 1048576)};
+  // The help text's first line, "The "piles of blocks" at right aren't the random result of child's", is 66 long.
+  QTest::newRow("a 1 MiB line at the start of Memo2's first line")
+      << Target::Memo2 << "[Ctrl+Home]" << mebibyteLine << 1 << QString(longest - 66, u'x')
+      << QStringList{cut(longest - 66, 1048576)};
+  // Its last line is a single space.
+  QTest::newRow("a 1 MiB line at the end of Memo2") << Target::Memo2 << "[Ctrl+End]" << mebibyteLine << 1
+                                                    << QString(longest - 1, u'x') << QStringList{cut(9999, 1048576)};
+  const QString lines = QStringLiteral("a\n") + QString(20000, u'y') + QStringLiteral("\r\nb\rc");
+  QTest::newRow("each line of a paste cut on its own, CR LF and CR breaking lines")
+      << Target::Memo1 << "[Ctrl+End]" << lines << 1
+      << QStringLiteral("a\n") + QString(longest, u'y') + QStringLiteral("\nb\nc") << QStringList{cut(10007, 20007)};
+  QTest::newRow("a line that fits is pasted whole, with nothing said")
+      << Target::Memo1 << "[Ctrl+End]" << QString(longest, u'z') << 1 << QString(longest, u'z') << QStringList();
+}
+
+void PasteTest::longLinesAreCutAndSaid() {
+  QFETCH(Target, target);
+  QFETCH(QString, caretKey);
+  QFETCH(QString, pasted);
+  QFETCH(int, pastes);
+  QFETCH(QString, inserted);
+  QFETCH(QStringList, said);
+
+  ForeignClipboardOwner owner(pasted.toUtf8(), QStringLiteral("UTF8_STRING"));
+  QVERIFY(owner.started());
+  QTRY_VERIFY(QGuiApplication::clipboard()->mimeData()->hasText());
+  TForm1 form;
+  SHOW_FORM(form);
+  auto& memo = static_cast<platform::Memo&>(TargetWidget(form, target));
+  driver::Click(form, *memo.viewport());
+  driver::TypeKeys(form, caretKey);
+  const QString before = memo.toPlainText();
+  const int caret = memo.textCursor().position();
+
+  ModalBoxCloser closer;
+  for (int paste = 0; paste < pastes; ++paste) {
+    QElapsedTimer time;
+    time.start();
+    driver::TypeKeys(form, QStringLiteral("[Ctrl+V]"));
+    QCoreApplication::processEvents();
+    qInfo("paste %d of %lld characters: %lld ms", paste + 1, static_cast<long long>(pasted.size()),
+          static_cast<long long>(time.elapsed()));
+  }
+  QCOMPARE(memo.toPlainText(), QString(before).insert(caret, inserted));
+  QTRY_COMPARE(closer.seen().size(), said.size());
+  for (qsizetype box = 0; box < said.size(); ++box) QCOMPARE(closer.seen()[box].text, said[box]);
+  // Each paste is undone in one step.
+  for (int paste = 0; paste < pastes; ++paste) driver::TypeKeys(form, QStringLiteral("[Ctrl+Z]"));
+  QCOMPARE(memo.toPlainText(), before);
 }
 
 QTEST_MAIN(PasteTest)

@@ -30,6 +30,9 @@ const std::map<QString, NamedKey>& NamedKeys() {
       {QStringLiteral("Shift+Insert"), {Qt::Key_Insert, Qt::ShiftModifier}},
       {QStringLiteral("Ctrl+V"), {Qt::Key_V, Qt::ControlModifier}},
       {QStringLiteral("Ctrl+A"), {Qt::Key_A, Qt::ControlModifier}},
+      {QStringLiteral("Ctrl+Home"), {Qt::Key_Home, Qt::ControlModifier}},
+      {QStringLiteral("Ctrl+End"), {Qt::Key_End, Qt::ControlModifier}},
+      {QStringLiteral("Ctrl+Z"), {Qt::Key_Z, Qt::ControlModifier}},
       {QStringLiteral("Alt+A"), {Qt::Key_A, Qt::AltModifier}},
   };
   return keys;
