@@ -319,4 +319,12 @@ Il pulsante «Crea» crea nuovi rompicapi casuali con soluzione unica.</translat
         <translation>soluzione %1: %2, %3, %4, %5, %6, %7</translation>
     </message>
 </context>
+<context>
+    <name>platform::Memo</name>
+    <message>
+        <source>Only %1 of the %2 characters pasted were inserted: a line holds at most %3 characters.</source>
+        <extracomment>Said after a paste into a text box that was cut; %1 is the characters inserted, %2 those offered, %3 the longest line.</extracomment>
+        <translation>Solo %1 dei %2 caratteri incollati sono stati inseriti: una riga contiene al massimo %3 caratteri.</translation>
+    </message>
+</context>
 </TS>

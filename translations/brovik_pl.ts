@@ -320,4 +320,12 @@ Przycisk „Utwórz” tworzy nowe, losowe łamigłówki z jednym rozwiązaniem.
         <translation>rozwiązanie %1: %2, %3, %4, %5, %6, %7</translation>
     </message>
 </context>
+<context>
+    <name>platform::Memo</name>
+    <message>
+        <source>Only %1 of the %2 characters pasted were inserted: a line holds at most %3 characters.</source>
+        <extracomment>Said after a paste into a text box that was cut; %1 is the characters inserted, %2 those offered, %3 the longest line.</extracomment>
+        <translation>Wstawiono tylko %1 z %2 wklejonych znaków: wiersz mieści najwyżej %3 znaków.</translation>
+    </message>
+</context>
 </TS>

@@ -319,4 +319,12 @@ O botão “Criar” cria novos quebra-cabeças aleatórios com solução única
         <translation>solução %1: %2, %3, %4, %5, %6, %7</translation>
     </message>
 </context>
+<context>
+    <name>platform::Memo</name>
+    <message>
+        <source>Only %1 of the %2 characters pasted were inserted: a line holds at most %3 characters.</source>
+        <extracomment>Said after a paste into a text box that was cut; %1 is the characters inserted, %2 those offered, %3 the longest line.</extracomment>
+        <translation>Apenas %1 dos %2 caracteres colados foram inseridos: uma linha comporta no máximo %3 caracteres.</translation>
+    </message>
+</context>
 </TS>
