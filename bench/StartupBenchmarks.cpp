@@ -83,9 +83,9 @@ private:
   xcb_window_t Root = 0;
 };
 
-// The environment of the harness with the desktop's language set to
-// language, as a desktop sets it: LANGUAGE before a neutral locale.
-std::vector<std::string> LanguageEnvironment(const std::string& language) {
+// The environment of the harness with the desktop's language set as a
+// desktop sets it: LANGUAGE and the locale, such as de and de_DE.UTF-8.
+std::vector<std::string> LanguageEnvironment(const std::string& language, const std::string& locale) {
   std::vector<std::string> variables;
   for (char** variable = environ; *variable; ++variable) {
     const std::string entry = *variable;
@@ -93,7 +93,7 @@ std::vector<std::string> LanguageEnvironment(const std::string& language) {
     if (name != "LANGUAGE" && name != "LANG" && name != "LC_ALL" && name != "LC_MESSAGES") variables.push_back(entry);
   }
   variables.push_back("LANGUAGE=" + language);
-  variables.push_back("LANG=C.UTF-8");
+  variables.push_back("LANG=" + locale);
   return variables;
 }
 
@@ -118,13 +118,14 @@ void End(pid_t pid) {
   waitpid(pid, nullptr, 0);
 }
 
-void TimeStartUp(benchmark::State& state, const char* program, const std::string& language) {
+void TimeStartUp(benchmark::State& state, const char* program, const std::string& language,
+                 const std::string& locale) {
   TMapWatch watch;
   if (!watch.Open()) {
     state.SkipWithError("no X display to start the programs on (DISPLAY)");
     return;
   }
-  std::vector<std::string> environment = LanguageEnvironment(language);
+  std::vector<std::string> environment = LanguageEnvironment(language, locale);
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     const pid_t pid = Start(program, environment);
@@ -147,14 +148,19 @@ void TimeStartUp(benchmark::State& state, const char* program, const std::string
 }  // namespace
 
 void AddStartupBenchmarks(TBenchmarks& benchmarks) {
-  for (const auto& [language, languageName] : {std::pair{"en", "English"}, std::pair{"de", "German"}}) {
-    const std::string game = std::string("Startup/Brovik7/") + language;
-    const std::string bare = std::string("Startup/BareWindow/") + language;
+  struct TLanguage {
+    const char* Code;
+    const char* Locale;
+    const char* Name;
+  };
+  for (const TLanguage& language : {TLanguage{"en", "en_US.UTF-8", "English"}, TLanguage{"de", "de_DE.UTF-8", "German"}}) {
+    const std::string game = std::string("Startup/Brovik7/") + language.Code;
+    const std::string bare = std::string("Startup/BareWindow/") + language.Code;
     for (const auto& [name, program] : {std::pair{game, BROVIK7_PROGRAM}, std::pair{bare, BARE_WINDOW_PROGRAM}}) {
-      benchmarks.AddTimedRun(name, [program = program, language = std::string(language)](benchmark::State& state) {
-        TimeStartUp(state, program, language);
+      benchmarks.AddTimedRun(name, [program = program, language](benchmark::State& state) {
+        TimeStartUp(state, program, language.Code, language.Locale);
       });
     }
-    benchmarks.Compare({std::string("Start-up, ") + languageName, game, bare, 1.10, true, true});
+    benchmarks.Compare({std::string("Start-up, ") + language.Name, game, bare, 1.10, true, true});
   }
 }
