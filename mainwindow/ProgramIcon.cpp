@@ -1,16 +1,18 @@
 #include "ProgramIcon.h"
 
-#include <QDir>
+#include <QImage>
+#include <QPixmap>
 
-// Every size that mainwindow/CMakeLists.txt puts into the resource; each file
-// tells its own size.
+#include "ProgramIconImages.h"
+
+// The pixmaps share the pixels built into the program and keep their format:
+// the window system takes the icon in that format, so showing the window
+// neither decodes nor converts an image.
 QIcon ProgramIcon() {
-  // The resource lies in a static library, whose unreferenced objects the
-  // linker would leave out.
-  Q_INIT_RESOURCE(program_icon);
   QIcon icon;
-  for (const QFileInfo& file : QDir(QStringLiteral(":/MAINICON")).entryInfoList(QDir::Files)) {
-    icon.addFile(file.filePath());
+  for (const TIconImage& image : ProgramIconImages) {
+    const QImage pixels(reinterpret_cast<const uchar*>(image.Pixels), image.Size, image.Size, QImage::Format_ARGB32);
+    icon.addPixmap(QPixmap::fromImage(pixels, Qt::NoFormatConversion));
   }
   return icon;
 }

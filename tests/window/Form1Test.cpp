@@ -82,6 +82,8 @@ private slots:
   void accessibleNames();
   void gridsExposeTheirCellsToAccessibility();
   void icon();
+  void iconPixels_data();
+  void iconPixels();
 };
 
 void Form1Test::captionSizeAndPlace() {
@@ -360,6 +362,24 @@ void Form1Test::icon() {
   QList<QSize> installed;
   for (const int size : {16, 24, 32, 48, 64, 128, 256}) installed.append(QSize(size, size));
   QCOMPARE(sizes, installed);
+}
+
+void Form1Test::iconPixels_data() {
+  QTest::addColumn<int>("size");
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) QTest::newRow(qPrintable(QString::number(size))) << size;
+}
+
+// Each size shows the pixels of the picture the game installs for it, read
+// here by Qt's own decoder.
+void Form1Test::iconPixels() {
+  QFETCH(int, size);
+  TForm1 form;
+  const QString file = QStringLiteral(BROVIK_ICON_DIR "/brovik7-%1.png").arg(size);
+  const QImage installed = QImage(file).convertToFormat(QImage::Format_ARGB32);
+  QVERIFY2(!installed.isNull(), qPrintable(file));
+  const QImage shown = form.windowIcon().pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+  QCOMPARE(shown.size(), QSize(size, size));
+  QCOMPARE(shown, installed);
 }
 
 QTEST_MAIN(Form1Test)
