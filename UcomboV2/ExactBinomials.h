@@ -4,17 +4,18 @@
 // reads its binomials here wherever the table reaches.
 #include <cstdint>
 
-namespace exact_binomials {
+namespace ucombov2::detail {
 
-inline constexpr std::int32_t kRows = 65;
+// Rows n = 0 to 64, each with its entries k = 0 to 64.
+inline constexpr std::int32_t kPascalRows = 65;
 
 struct alignas(64) TPascalTriangle {
-  std::int64_t Row[kRows][kRows] = {};
+  std::int64_t Row[kPascalRows][kPascalRows] = {};
 };
 
 constexpr TPascalTriangle MakePascalTriangle() {
   TPascalTriangle table;
-  for (std::int32_t n = 0; n < kRows; ++n) {
+  for (std::int32_t n = 0; n < kPascalRows; ++n) {
     table.Row[n][0] = 1;
     for (std::int32_t k = 1; k <= n; ++k) table.Row[n][k] = table.Row[n - 1][k - 1] + table.Row[n - 1][k];
   }
@@ -23,4 +24,4 @@ constexpr TPascalTriangle MakePascalTriangle() {
 
 inline constexpr TPascalTriangle kPascal = MakePascalTriangle();
 
-}  // namespace exact_binomials
+}  // namespace ucombov2::detail

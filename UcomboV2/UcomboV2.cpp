@@ -7,25 +7,12 @@
 #include <cstdint>
 #include <numeric>
 
+namespace ucombov2::detail {
 namespace {
 
 // Returned by the counting functions for counts of 2^63 or more; a rank is
 // never below it, so such configurations refuse every rank.
 constexpr std::int64_t kOutOfRange = TComboSet::CountOutOfRange;
-
-// n to the power r rounded to the nearest integer, halves up, as the
-// counting functions define it for every n and r; kOutOfRange from 2^63 on.
-// A negative r leaves 1 for n = 1 and for 2^-1, which rounds up, and 0 for
-// the rest; n of 0 counts 1, and so does a negative n, which has no power.
-std::int64_t powerCount(std::int64_t n, std::int32_t r) {
-  if (n <= 1) return 1;
-  if (r < 0) return n == 2 && r == -1 ? 1 : 0;
-  std::int64_t power = 1;
-  for (std::int32_t i = 0; i < r; ++i) {
-    if (__builtin_mul_overflow(power, n, &power)) return kOutOfRange;
-  }
-  return power;
-}
 
 constexpr std::int64_t kFactorials[TComboSet::MaxFactorialArgument + 1] = {
     1,
@@ -52,6 +39,9 @@ constexpr std::int64_t kFactorials[TComboSet::MaxFactorialArgument + 1] = {
 };
 
 }  // namespace
+}  // namespace ucombov2::detail
+
+namespace ucombov2::detail {
 
 // What a kind is and which rules it takes. Kinds 7 and 10 repeat 6 and 9.
 enum class Family : std::uint8_t { LexCombo, LexPerm, ColexCombo, RepPerm, RepCombo, None };
@@ -65,15 +55,14 @@ struct TKindRow {
   TStep step;        // on an arrangement
   TStep fullStep;    // on a permutation of all n values, r = n >= kFullPermutationMinimum
   TSeek inlineSeek;  // where n (or n + r - 1) lies inside the Pascal table
+  // The out-of-line selection; none where every accepted rank is selected
+  // inline, so that only a refused one comes out of line.
   bool (TComboSet::*seek)(std::int64_t rank);
   std::int64_t (*count)(std::int32_t r, std::int32_t n);
 
-  // The rows of the twelve kinds in the order of their values, then the row
-  // of every kind byte above them.
-  static const TKindRow kRows[TComboSet::KindCount + 1];
-  static const TKindRow& Of(TComboKind kind) {
-    return kRows[kind < TComboSet::KindCount ? kind : TComboSet::KindCount];
-  }
+  // The row of a kind, or for every kind byte above the twelve the row of a
+  // set without arrangements.
+  static const TKindRow& Of(TComboKind kind);
 };
 
 namespace {
@@ -82,36 +71,39 @@ namespace {
 // before them, so it needs four positions.
 constexpr std::int32_t kFullPermutationMinimum = 4;
 
-std::int64_t heldPower(std::int32_t r, std::int32_t n) { return powerCount(n, r); }
 std::int64_t noArrangements(std::int32_t, std::int32_t) { return 0; }
 
 }  // namespace
 
-const TKindRow TKindRow::kRows[] = {
-    {Family::LexCombo, false, TStep::LexCombo, TStep::LexCombo, TSeek::LexCombo, &TComboSet::SeekLexCombo,
-     TComboSet::Binomial},
-    {Family::LexPerm, false, TStep::LexPerm, TStep::FullLexPerm, TSeek::LexPerm, &TComboSet::SeekLexPerm,
-     TComboSet::PermCount},
-    {Family::LexCombo, true, TStep::LexComboDesc, TStep::LexComboDesc, TSeek::LexComboDesc, &TComboSet::SeekLexCombo,
-     TComboSet::Binomial},
-    {Family::LexPerm, true, TStep::LexPermDesc, TStep::FullLexPermDesc, TSeek::LexPermDesc, &TComboSet::SeekLexPerm,
-     TComboSet::PermCount},
-    {Family::ColexCombo, false, TStep::ColexCombo, TStep::ColexCombo, TSeek::ColexCombo, &TComboSet::SeekColexCombo,
-     TComboSet::Binomial},
-    {Family::ColexCombo, true, TStep::ColexComboDesc, TStep::ColexComboDesc, TSeek::ColexComboDesc,
-     &TComboSet::SeekColexCombo, TComboSet::Binomial},
-    {Family::RepPerm, false, TStep::RepPerm, TStep::RepPerm, TSeek::OutOfLine, &TComboSet::SeekRepPerm, heldPower},
-    {Family::RepPerm, false, TStep::RepPerm, TStep::RepPerm, TSeek::OutOfLine, &TComboSet::SeekRepPerm, heldPower},
-    {Family::RepPerm, true, TStep::RepPermDesc, TStep::RepPermDesc, TSeek::OutOfLine, &TComboSet::SeekRepPerm,
-     heldPower},
-    {Family::RepCombo, false, TStep::RepCombo, TStep::RepCombo, TSeek::OutOfLine, &TComboSet::SeekRepCombo,
-     TComboSet::RepComboCount},
-    {Family::RepCombo, false, TStep::RepCombo, TStep::RepCombo, TSeek::OutOfLine, &TComboSet::SeekRepCombo,
-     TComboSet::RepComboCount},
-    {Family::RepCombo, true, TStep::RepComboDesc, TStep::RepComboDesc, TSeek::OutOfLine, &TComboSet::SeekRepCombo,
-     TComboSet::RepComboCount},
-    {Family::None, false, TStep::Stopped, TStep::Stopped, TSeek::OutOfLine, nullptr, noArrangements},
-};
+const TKindRow& TKindRow::Of(TComboKind kind) {
+  static constexpr TKindRow rows[TComboSet::KindCount + 1] = {
+      {Family::LexCombo, false, TStep::LexCombo, TStep::LexCombo, TSeek::LexCombo, &TComboSet::SeekLexCombo,
+       TComboSet::Binomial},
+      {Family::LexPerm, false, TStep::LexPerm, TStep::FullLexPerm, TSeek::LexPerm, nullptr, TComboSet::PermCount},
+      {Family::LexCombo, true, TStep::LexComboDesc, TStep::LexComboDesc, TSeek::LexComboDesc,
+       &TComboSet::SeekLexCombo, TComboSet::Binomial},
+      {Family::LexPerm, true, TStep::LexPermDesc, TStep::FullLexPermDesc, TSeek::LexPermDesc, nullptr,
+       TComboSet::PermCount},
+      {Family::ColexCombo, false, TStep::ColexCombo, TStep::ColexCombo, TSeek::ColexCombo,
+       &TComboSet::SeekColexCombo, TComboSet::Binomial},
+      {Family::ColexCombo, true, TStep::ColexComboDesc, TStep::ColexComboDesc, TSeek::ColexComboDesc,
+       &TComboSet::SeekColexCombo, TComboSet::Binomial},
+      {Family::RepPerm, false, TStep::RepPerm, TStep::RepPerm, TSeek::OutOfLine, &TComboSet::SeekRepPerm,
+       TComboSet::RepPermCount},
+      {Family::RepPerm, false, TStep::RepPerm, TStep::RepPerm, TSeek::OutOfLine, &TComboSet::SeekRepPerm,
+       TComboSet::RepPermCount},
+      {Family::RepPerm, true, TStep::RepPermDesc, TStep::RepPermDesc, TSeek::OutOfLine, &TComboSet::SeekRepPerm,
+       TComboSet::RepPermCount},
+      {Family::RepCombo, false, TStep::RepCombo, TStep::RepCombo, TSeek::OutOfLine, &TComboSet::SeekRepCombo,
+       TComboSet::RepComboCount},
+      {Family::RepCombo, false, TStep::RepCombo, TStep::RepCombo, TSeek::OutOfLine, &TComboSet::SeekRepCombo,
+       TComboSet::RepComboCount},
+      {Family::RepCombo, true, TStep::RepComboDesc, TStep::RepComboDesc, TSeek::OutOfLine, &TComboSet::SeekRepCombo,
+       TComboSet::RepComboCount},
+      {Family::None, false, TStep::Stopped, TStep::Stopped, TSeek::OutOfLine, nullptr, noArrangements},
+  };
+  return rows[kind < TComboSet::KindCount ? kind : TComboSet::KindCount];
+}
 
 namespace {
 
@@ -127,9 +119,11 @@ bool indexesByValue(TComboKind kind) {
 }
 
 }  // namespace
+}  // namespace ucombov2::detail
 
 // ---- Counting -------------------------------------------------------------
 
+namespace ucombov2::detail {
 namespace {
 
 // a * factor / divisor for a divisor that divides a * factor, or kOutOfRange
@@ -147,14 +141,12 @@ std::int64_t exactQuotient(std::uint64_t a, std::uint64_t factor, std::uint64_t 
   return product > static_cast<std::uint64_t>(INT64_MAX) ? kOutOfRange : static_cast<std::int64_t>(product);
 }
 
-}  // namespace
-
 // C(n, k) for k = min(r, n - r) as the running value C(n - k + i, i) for i up
 // to k, each one exact. Those values only grow, so the first that reaches
 // 2^63 settles the result. Out of line, so that the table lookups around it
 // stay small enough to inline.
-[[gnu::noinline]] static std::int64_t productBinomial(std::int32_t r, std::int32_t n) {
-  const std::int64_t k = std::min<std::int64_t>(r, std::int64_t{n} - r);
+[[gnu::noinline]] std::int64_t productBinomial(std::int64_t r, std::int64_t n) {
+  const std::int64_t k = std::min(r, n - r);
   std::int64_t c = 1;
   for (std::int64_t i = 1; i <= k && c != kOutOfRange; ++i) {
     c = exactQuotient(static_cast<std::uint64_t>(c), static_cast<std::uint64_t>(n - k + i),
@@ -163,12 +155,20 @@ std::int64_t exactQuotient(std::uint64_t a, std::uint64_t factor, std::uint64_t 
   return c;
 }
 
-// Inside the Pascal table the table gives the value.
-std::int64_t TComboSet::Binomial(std::int32_t r, std::int32_t n) {
+// Binomial for n in 64 bits, as RepComboCount's n + r - 1 needs; inside the
+// Pascal table the table gives the value.
+std::int64_t binomialOf(std::int64_t r, std::int64_t n) {
   if (n <= r) return 1;
-  if (r >= 0 && n < exact_binomials::kRows) return exact_binomials::kPascal.Row[n][r];
+  if (r >= 0 && n < kPascalRows) return kPascal.Row[n][r];
   return productBinomial(r, n);
 }
+
+}  // namespace
+}  // namespace ucombov2::detail
+
+using namespace ucombov2::detail;
+
+std::int64_t TComboSet::Binomial(std::int32_t r, std::int32_t n) { return binomialOf(r, n); }
 
 std::int64_t TComboSet::BinomialOrZero(std::int32_t r, std::int32_t n) {
   if (n <= 0 || r > n) return 0;
@@ -176,8 +176,8 @@ std::int64_t TComboSet::BinomialOrZero(std::int32_t r, std::int32_t n) {
 }
 
 std::int64_t TComboSet::Factorial(std::int32_t r) {
-  if (r < 2 || r > TComboSet::MaxFactorialArgument) return 1;
-  return kFactorials[r];
+  if (r < 2) return 1;
+  return r > TComboSet::MaxFactorialArgument ? kOutOfRange : kFactorials[r];
 }
 
 std::int64_t TComboSet::PermCount(std::int32_t r, std::int32_t n) {
@@ -191,15 +191,19 @@ std::int64_t TComboSet::PermCount(std::int32_t r, std::int32_t n) {
 }
 
 std::int64_t TComboSet::RepComboCount(std::int32_t r, std::int32_t n) {
-  const std::int64_t top = static_cast<std::int64_t>(n) + r - 1;
-  if (top > INT32_MAX || top < INT32_MIN) return kOutOfRange;
-  return Binomial(r, static_cast<std::int32_t>(top));
+  return binomialOf(r, std::int64_t{n} + r - 1);
 }
 
-// A power that cannot be held gives 1, the function's own mark for it.
+// A negative r leaves 1 for n = 1 and for 2^-1, which rounds up, and 0 for
+// the rest; n of 0 counts 1, and so does a negative n, which has no power.
 std::int64_t TComboSet::RepPermCount(std::int32_t r, std::int32_t n) {
-  const std::int64_t power = powerCount(n, r);
-  return power == kOutOfRange ? 1 : power;
+  if (n <= 1) return 1;
+  if (r < 0) return n == 2 && r == -1 ? 1 : 0;
+  std::int64_t power = 1;
+  for (std::int32_t i = 0; i < r; ++i) {
+    if (__builtin_mul_overflow(power, std::int64_t{n}, &power)) return kOutOfRange;
+  }
+  return power;
 }
 
 std::int64_t TComboSet::CountFor(std::int32_t r, std::int32_t n, TComboKind kind) {
@@ -255,7 +259,7 @@ TComboSet::TStep TComboSet::ArrangementStepOfConfiguration() const {
 TComboSet::TSeek TComboSet::InlineSeekOfConfiguration() const {
   const TKindRow& row = TKindRow::Of(Kind);
   const bool combination = row.family == Family::LexCombo || row.family == Family::ColexCombo;
-  return combination && N >= exact_binomials::kRows ? TSeek::OutOfLine : row.inlineSeek;
+  return combination && N >= kPascalRows ? TSeek::OutOfLine : row.inlineSeek;
 }
 
 void TComboSet::ClearArrays() {
@@ -340,6 +344,7 @@ void TComboSet::SetBeforeFirst() {
 // for the cost of a binomial, stepped down to by one exact factor per value;
 // so a rank costs at most about r log n binomials, whatever the rank.
 
+namespace ucombov2::detail {
 namespace {
 
 // What cappedBinomial gives for a binomial above its cap.
@@ -436,8 +441,9 @@ void selectColexComboBySearch(std::int32_t* s, std::int32_t r, std::int32_t n, s
 }
 
 }  // namespace
+}  // namespace ucombov2::detail
 
-inline bool TComboSet::SeekLexCombo(std::int64_t rank) {
+bool TComboSet::SeekLexCombo(std::int64_t rank) {
   if (!RankAccepted(rank)) {
     ClearSelected();
     return false;
@@ -447,7 +453,7 @@ inline bool TComboSet::SeekLexCombo(std::int64_t rank) {
   return true;
 }
 
-inline bool TComboSet::SeekColexCombo(std::int64_t rank) {
+bool TComboSet::SeekColexCombo(std::int64_t rank) {
   if (!RankAccepted(rank)) {
     ClearSelected();
     return false;
@@ -460,7 +466,7 @@ inline bool TComboSet::SeekColexCombo(std::int64_t rank) {
 // Adding i - 1 to position i maps the non-decreasing sequences of r values
 // out of n one to one, in order, onto the combinations of r out of n + r - 1,
 // which Total counts. Slot 0 takes 1, the lower bound of position 1.
-inline bool TComboSet::SeekRepCombo(std::int64_t rank) {
+bool TComboSet::SeekRepCombo(std::int64_t rank) {
   if (!RankAccepted(rank)) {
     ClearSelected();
     return false;
@@ -468,8 +474,8 @@ inline bool TComboSet::SeekRepCombo(std::int64_t rank) {
   const std::int32_t r = R;
   const std::int32_t spreadN = N + r - 1;
   const std::int64_t ascending = AscendingRank(rank, TKindRow::Of(Kind).descending);
-  if (spreadN < exact_binomials::kRows) {
-    SelectLexCombo(Selected, r, spreadN, ascending, TableBinomialOrZero);
+  if (spreadN < kPascalRows) {
+    SelectLexComboFromTable(Selected, r, spreadN, ascending);
   } else {
     selectLexComboBySearch(Selected, r, spreadN, Total, ascending);
   }
@@ -478,13 +484,9 @@ inline bool TComboSet::SeekRepCombo(std::int64_t rank) {
   return true;
 }
 
-// ckLexPerms and ckLexPermsDesc select every accepted rank inline, so a rank
-// comes here only to be refused, which changes nothing.
-inline bool TComboSet::SeekLexPerm(std::int64_t) { return false; }
-
 // The digits of the 0-based rank in base n, from the right. Used and the
 // slots outside positions 1..r hold 0 in these kinds already.
-inline bool TComboSet::SeekRepPerm(std::int64_t rank) {
+bool TComboSet::SeekRepPerm(std::int64_t rank) {
   if (!RankAccepted(rank)) return false;
   const std::int32_t r = R;
   const std::int32_t n = N;

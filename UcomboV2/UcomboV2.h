@@ -18,11 +18,9 @@
 //   clamps (kinds with repetition, or plain combinations with n above 100)
 //   is stored, but the set then has no arrangements: Total is 0, the arrays
 //   stay all 0, and NextArrangement and SeekRank return false.
-// - A count of 2^63 or more cannot be held. The counting functions then return
-//   -1 (never a real count), so Total is -1 and every rank is refused; stepping
-//   still works, as the arrangements themselves fit. RepPermCount alone keeps
-//   its 1 for such a power (and Factorial its 1 above 20!); CountFor turns
-//   that into -1.
+// - A count of 2^63 or more cannot be held. Every counting function then
+//   returns -1 (never a real count), so Total is -1 and every rank is
+//   refused; stepping still works, as the arrangements themselves fit.
 // - Every count below 2^63 is exact, computed in 64-bit integers, so every
 //   rank from 1 to Total selects exactly the arrangement of that rank.
 // - Stepping runs only from a before-first state or an arrangement. With r or
@@ -35,17 +33,28 @@
 //
 // The static counting functions take r before n and are defined for every
 // argument: Binomial(r, n) is 1 whenever n <= r or r < 0 (Binomial(5, 3) = 1;
-// BinomialOrZero gives 0 for r > n or n <= 0, but 1 for r < 0); PermCount is
-// Binomial times Factorial, which is 1 outside 2..20, so PermCount(-1, 5) = 1
+// BinomialOrZero gives 0 for r > n or n <= 0, but 1 for r < 0); Factorial(r)
+// is 1 below 2; PermCount is Binomial times Factorial, so PermCount(-1, 5) = 1
 // and CountFor(5, 3, ckLexPerms) = 120, though a set configured so counts 6
-// (Configure clamps r to 3); RepPermCount(r, n) is n^r rounded to the nearest
-// integer, halves up (1 for n of 0 or 1 or a negative n, 0 for a negative r
-// but 2^-1, which rounds to 1), and 1 where that is 2^63 or more.
+// (Configure clamps r to 3); RepComboCount(r, n) is Binomial(r, n + r - 1),
+// with n + r - 1 taken in 64 bits; RepPermCount(r, n) is n^r rounded to the
+// nearest integer, halves up (1 for n of 0 or 1 or a negative n, 0 for a
+// negative r but 2^-1, which rounds to 1). Each gives -1 for a value of 2^63
+// or more: Factorial above 20, PermCount above r = 20 likewise.
+//
+// Selected, Used, R, N, Kind and Total are the engine's own: read them, write
+// none of them. Its steps take their values as the engine left them, so a
+// NextArrangement or SeekRank after a write gives no defined result and may
+// index outside the arrays; Configure clears both arrays and starts afresh.
 //
 // The inline machinery of the hot paths (the successor rules and the inline
 // selections) lives in UcomboV2Detail.h, included at the end.
 
 #include <cstdint>
+
+namespace ucombov2::detail {
+struct TKindRow;
+}
 
 enum TComboKind : std::uint8_t {
   ckLexCombos,
@@ -157,9 +166,10 @@ private:
   std::int32_t Second = 0;
   std::int32_t Third = 0;
 
-  // The table of kinds, one row per kind in UcomboV2.cpp, which every
-  // operation reads for what a kind is and which rules it takes.
-  friend struct TKindRow;
+  // The table of kinds, one row per kind in UcomboV2.cpp: what a kind is and
+  // which rules it takes, as Configure, the counts and the out-of-line
+  // selections read it.
+  friend struct ucombov2::detail::TKindRow;
 
   // Configuration (UcomboV2.cpp).
   void ClearArrays();
@@ -173,8 +183,9 @@ private:
   void StandOnArrangement();
   void Stop();
 
-  // The successor rules (UcomboV2Detail.h); the free-value searches
-  // NextLexPerm and NextLexPermDesc stay calls, the rest are forced inline.
+  // The successor rules (UcomboV2Detail.h). The free-value searches
+  // NextLexPerm and NextLexPermDesc stay calls; the rules marked
+  // always_inline are forced inline, and the compiler places their helpers.
   [[gnu::always_inline]] bool NextLexCombo(std::int32_t r, std::int32_t n);
   [[gnu::always_inline]] bool NextLexComboDesc(std::int32_t r, std::int32_t n);
   [[gnu::always_inline]] bool NextColexCombo(std::int32_t r, std::int32_t n);
@@ -182,8 +193,8 @@ private:
   bool NextLexPerm(std::int32_t r, std::int32_t n);
   bool NextLexPermDesc(std::int32_t r, std::int32_t n);
   std::int32_t FirstFreeFrom(std::int32_t value) const;
+  template <bool Descending>
   [[gnu::always_inline]] bool NextFullLexPerm(std::int32_t r);
-  [[gnu::always_inline]] bool NextFullLexPermDesc(std::int32_t r);
   [[gnu::always_inline]] bool StepLastThree(std::int32_t r);
   template <class Before>
   [[gnu::always_inline]] bool RollIntoLastThree(std::int32_t r, Before before);
@@ -201,17 +212,14 @@ private:
   std::int64_t AscendingRank(std::int64_t rank, bool descending) const;
   bool SeekRankOutOfLine(std::int64_t rank);
   bool SeekLexCombo(std::int64_t rank);
-  bool SeekLexPerm(std::int64_t rank);
   bool SeekColexCombo(std::int64_t rank);
   bool SeekRepPerm(std::int64_t rank);
   bool SeekRepCombo(std::int64_t rank);
   static std::int64_t TableBinomialOrZero(std::int32_t r, std::int32_t n);
-  template <class Count>
-  [[gnu::always_inline]] static void SelectLexCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t t,
-                                                    Count binomialOrZero);
-  template <class Count>
-  [[gnu::always_inline]] static void SelectColexCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t t,
-                                                      Count binomialOrZero);
+  [[gnu::always_inline]] static void SelectLexComboFromTable(std::int32_t* s, std::int32_t r, std::int32_t n,
+                                                             std::int64_t t);
+  [[gnu::always_inline]] static void SelectColexComboFromTable(std::int32_t* s, std::int32_t r, std::int32_t n,
+                                                               std::int64_t t);
   template <class Unsigned>
   [[gnu::always_inline]] static void MixedRadixDigits(Unsigned t, std::int32_t r, std::int32_t n, std::int32_t* digits);
   [[gnu::always_inline]] void SelectLexPerm(std::int64_t t);

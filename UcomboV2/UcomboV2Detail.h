@@ -11,6 +11,16 @@
 #include <cstdint>
 #include <utility>
 
+// The one compiler hint of the installed headers: a switch's default that
+// no value reaches, so that no range check precedes its jump table.
+#if defined(__GNUC__) || defined(__clang__)
+#define UCOMBOV2_UNREACHABLE() __builtin_unreachable()
+#elif defined(_MSC_VER)
+#define UCOMBOV2_UNREACHABLE() __assume(false)
+#else
+#define UCOMBOV2_UNREACHABLE() static_cast<void>(0)
+#endif
+
 // Inline, so that a caller's loop runs the common step without a call; r
 // and n are read once, so that such a loop keeps them in registers.
 inline bool TComboSet::NextArrangement() {
@@ -21,17 +31,17 @@ inline bool TComboSet::NextArrangement() {
     case TStep::Stopped: return false;
     case TStep::LexCombo: moved = NextLexCombo(r, n); break;
     case TStep::LexPerm: moved = NextLexPerm(r, n); break;
-    case TStep::FullLexPerm: moved = NextFullLexPerm(r); break;
+    case TStep::FullLexPerm: moved = NextFullLexPerm<false>(r); break;
     case TStep::LexComboDesc: moved = NextLexComboDesc(r, n); break;
     case TStep::LexPermDesc: moved = NextLexPermDesc(r, n); break;
-    case TStep::FullLexPermDesc: moved = NextFullLexPermDesc(r); break;
+    case TStep::FullLexPermDesc: moved = NextFullLexPerm<true>(r); break;
     case TStep::ColexCombo: moved = NextColexCombo(r, n); break;
     case TStep::ColexComboDesc: moved = NextColexComboDesc(r); break;
     case TStep::RepPerm: moved = NextRepPerm<false>(r, n); break;
     case TStep::RepPermDesc: moved = NextRepPerm<true>(r, n); break;
     case TStep::RepCombo: moved = NextRepCombo(r, n); break;
     case TStep::RepComboDesc: moved = NextRepComboDesc(r, n); break;
-    default: __builtin_unreachable();  // Step only ever holds the values above
+    default: UCOMBOV2_UNREACHABLE();  // Step only ever holds the values above
   }
   // ckLexPerms and ckLexPermsDesc free their flags on the way to a false
   // result, so the end has to be remembered rather than recomputed.
@@ -51,18 +61,18 @@ inline bool TComboSet::SeekRank(std::int64_t rank) {
     case TSeek::LexCombo:
     case TSeek::LexComboDesc:
       s[0] = 0;
-      SelectLexCombo(s, r, n, AscendingRank(rank, InlineSeek == TSeek::LexComboDesc), TableBinomialOrZero);
+      SelectLexComboFromTable(s, r, n, AscendingRank(rank, InlineSeek == TSeek::LexComboDesc));
       break;
     case TSeek::ColexCombo:
     case TSeek::ColexComboDesc:
       s[0] = 0;
-      SelectColexCombo(s, r, n, AscendingRank(rank, InlineSeek == TSeek::ColexComboDesc) - 1, TableBinomialOrZero);
+      SelectColexComboFromTable(s, r, n, AscendingRank(rank, InlineSeek == TSeek::ColexComboDesc) - 1);
       break;
     case TSeek::LexPerm:
     case TSeek::LexPermDesc:
       SelectLexPerm(AscendingRank(rank, InlineSeek == TSeek::LexPermDesc) - 1);
       break;
-    default: __builtin_unreachable();  // OutOfLine went out of line above
+    default: UCOMBOV2_UNREACHABLE();  // OutOfLine went out of line above
   }
   Step = EntryStep();
   return true;
@@ -215,39 +225,26 @@ inline std::int32_t TComboSet::FirstFreeFrom(std::int32_t value) const {
   }
 }
 
-// Not folded with the descending rule: slot 0 ends this scan for a rising pair; going down needs a bound.
 // ckLexPerms with R = N of 4 or more, on a permutation, is the free-value
-// search with every value taken: the classic next permutation. Its last
-// three positions run through the six orders of their values in five of
-// every six steps; most of the sixth steps move position r - 3 on to the
-// next of those values. Both work from the table First < Second < Third of
-// those values rather than from the positions just written, so that a step
-// need not wait for the stores of the one before.
+// search with every value taken: the classic next permutation (ckLexPermsDesc:
+// the previous one). Its last three positions run through the six orders of
+// their values in five of every six steps; most of the sixth steps move
+// position r - 3 on to the next of those values. Both work from the table
+// First, Second, Third of those values in the kind's order rather than from
+// the positions just written, so that a step need not wait for the stores of
+// the one before.
+template <bool Descending>
 inline bool TComboSet::NextFullLexPerm(const std::int32_t r) {
-  if (StepLastThree(r) || RollIntoLastThree(r, [](std::int32_t a, std::int32_t b) { return a < b; })) return true;
+  const auto before = [](std::int32_t a, std::int32_t b) { return Descending ? a > b : a < b; };
+  if (StepLastThree(r) || RollIntoLastThree(r, before)) return true;
   std::int32_t* const s = Selected;
-  // Slot 0 holds 0 and ends the scan for a rising pair.
+  // The rightmost position before its right neighbour in the kind's order;
+  // slot 0 holds 0 and ends the ascending scan, the descending one needs a bound.
   std::int32_t j = r - 4;
-  while (s[j] > s[j + 1]) --j;
+  while ((!Descending || j >= 1) && before(s[j + 1], s[j])) --j;
   if (j == 0) return FreeTailFlags(r);
   std::int32_t l = r;
-  while (s[l] < s[j]) --l;
-  std::swap(s[j], s[l]);
-  for (std::int32_t lo = j + 1, hi = r; lo < hi; ++lo, --hi) std::swap(s[lo], s[hi]);
-  StartLastThree(r);
-  return true;
-}
-
-// ckLexPermsDesc likewise: the classic previous permutation, with the table
-// First > Second > Third.
-inline bool TComboSet::NextFullLexPermDesc(const std::int32_t r) {
-  if (StepLastThree(r) || RollIntoLastThree(r, [](std::int32_t a, std::int32_t b) { return a > b; })) return true;
-  std::int32_t* const s = Selected;
-  std::int32_t j = r - 4;
-  while (j >= 1 && s[j] < s[j + 1]) --j;
-  if (j == 0) return FreeTailFlags(r);
-  std::int32_t l = r;
-  while (s[l] > s[j]) --l;
+  while (before(s[l], s[j])) --l;
   std::swap(s[j], s[l]);
   for (std::int32_t lo = j + 1, hi = r; lo < hi; ++lo, --hi) std::swap(s[lo], s[hi]);
   StartLastThree(r);
@@ -387,22 +384,19 @@ inline bool TComboSet::NextRepComboDesc(const std::int32_t r, const std::int32_t
 }
 
 // The selection rules of the combination kinds inside the Pascal table,
-// inline; their counts come from a function, the table's entries (whose
-// entries above the diagonal are the 0 of BinomialOrZero).
+// inline; the table's entries above the diagonal are the 0 of BinomialOrZero.
 inline std::int64_t TComboSet::TableBinomialOrZero(std::int32_t r, std::int32_t n) {
-  return exact_binomials::kPascal.Row[n][r];
+  return ucombov2::detail::kPascal.Row[n][r];
 }
 
 // Lexicographic combinations: the 1-based rank t.
-template <class Count>
-inline void TComboSet::SelectLexCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t t,
-                                      Count binomialOrZero) {
+inline void TComboSet::SelectLexComboFromTable(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t t) {
   std::int64_t left = t;  // t less the combinations passed over
   std::int32_t c = 0;
   for (std::int32_t i = 1; i < r; ++i) {
     ++c;
     for (;;) {
-      const std::int64_t withValue = binomialOrZero(r - i, n - c);
+      const std::int64_t withValue = TableBinomialOrZero(r - i, n - c);
       if (withValue >= left) break;
       left -= withValue;
       ++c;
@@ -413,14 +407,12 @@ inline void TComboSet::SelectLexCombo(std::int32_t* s, std::int32_t r, std::int3
 }
 
 // Co-lexicographic combinations: the 0-based rank t.
-template <class Count>
-inline void TComboSet::SelectColexCombo(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t t,
-                                        Count binomialOrZero) {
+inline void TComboSet::SelectColexComboFromTable(std::int32_t* s, std::int32_t r, std::int32_t n, std::int64_t t) {
   std::int32_t x = n;
   for (std::int32_t k = r; k >= 1; --k) {
-    while (binomialOrZero(k, x) > t) --x;
+    while (TableBinomialOrZero(k, x) > t) --x;
     s[k] = x + 1;
-    t -= binomialOrZero(k, x);
+    t -= TableBinomialOrZero(k, x);
   }
 }
 

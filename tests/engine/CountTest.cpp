@@ -43,22 +43,23 @@ INSTANTIATE_TEST_SUITE_P(
                     BinomialCase{4, 65535, 768497061427625985, 768497061427625985},
                     BinomialCase{5, 3, 1, 0}, BinomialCase{3, 3, 1, 1}, BinomialCase{0, 7, 1, 1},
                     BinomialCase{0, 0, 1, 0}, BinomialCase{1, 0, 1, 0}, BinomialCase{2, -4, 1, 0},
+                    BinomialCase{-1, 5, 1, 1},  // a negative r counts 1, in BinomialOrZero too
                     BinomialCase{25, 71, -1, -1}, BinomialCase{100, 199, -1, -1},
                     BinomialCase{32767, 65535, -1, -1},  // the product itself overflows
                     BinomialCase{1000000000, 2000000000, -1, -1},
                     BinomialCase{INT32_MAX - 1, INT32_MAX, INT32_MAX, INT32_MAX}));
 
-TEST(FactorialTest, TableForTwoToTwentyAndOneElsewhere) {
+TEST(FactorialTest, OneBelowTwoTheTableToTwentyAndOutOfRangeAbove) {
   Count product = 1;
   for (int r = 0; r <= 25; ++r) {
-    if (r >= 2 && r <= 20) product *= static_cast<Count>(r);
-    const std::int64_t expected = (r >= 2 && r <= 20) ? static_cast<std::int64_t>(product) : 1;
+    if (r >= 2) product *= static_cast<Count>(r);
+    const std::int64_t expected = r < 2 ? 1 : r <= 20 ? static_cast<std::int64_t>(product) : -1;
     EXPECT_EQ(TComboSet::Factorial(r), expected) << r << "!";
   }
   EXPECT_EQ(TComboSet::Factorial(20), 2432902008176640000);
   EXPECT_EQ(TComboSet::Factorial(-1), 1);
   EXPECT_EQ(TComboSet::Factorial(INT32_MIN), 1);
-  EXPECT_EQ(TComboSet::Factorial(INT32_MAX), 1);
+  EXPECT_EQ(TComboSet::Factorial(INT32_MAX), -1);
 }
 
 // n!/(n-r)! exactly, or -1 once it reaches 2^63 (every r above 20 does).
@@ -73,6 +74,8 @@ TEST(PermCountTest, ExactOrOutOfRange) {
   EXPECT_EQ(TComboSet::PermCount(25, 30), -1);
   EXPECT_EQ(TComboSet::PermCount(10, 100), -1);
   EXPECT_EQ(TComboSet::PermCount(INT32_MAX, INT32_MAX), -1);
+  EXPECT_EQ(TComboSet::PermCount(-1, 5), 1);   // Binomial(-1, 5) times Factorial(-1)
+  EXPECT_EQ(TComboSet::PermCount(5, 3), 120);  // Binomial(5, 3) = 1 times 5!
 }
 
 struct PowerCase {
@@ -93,13 +96,13 @@ TEST_P(RepPermCountFigures, GiveTheStatedValues) {
 INSTANTIATE_TEST_SUITE_P(Table, RepPermCountFigures,
                          testing::Values(PowerCase{6, 6, 46656}, PowerCase{0, 7, 1}, PowerCase{3, 0, 1},
                                          PowerCase{65535, 1, 1}, PowerCase{52, 2, 4503599627370496},
-                                         PowerCase{64, 2, 1},   // 2^64 cannot be held
-                                         PowerCase{100, 100, 1},
-                                         PowerCase{63, 2, 1},   // 2^63 itself cannot be held
-                                         PowerCase{21, 8, 1},   // 8^21 = 2^63 likewise
+                                         PowerCase{64, 2, -1},  // 2^64 cannot be held
+                                         PowerCase{100, 100, -1},
+                                         PowerCase{63, 2, -1},  // 2^63 itself cannot be held
+                                         PowerCase{21, 8, -1},  // 8^21 = 2^63 likewise
                                          PowerCase{-1, 2, 1},   // 2^-1 rounds up
                                          PowerCase{-1, 3, 0}, PowerCase{-2, 2, 0}, PowerCase{-7, 1, 1},
-                                         PowerCase{10, 100, 1}, PowerCase{INT32_MAX, 2, 1},
+                                         PowerCase{10, 100, -1}, PowerCase{INT32_MAX, 2, -1},
                                          PowerCase{5, -3, 1}));
 
 TEST(RepComboCountTest, IsTheBinomialOfNPlusRMinusOne) {
@@ -111,6 +114,38 @@ TEST(RepComboCountTest, IsTheBinomialOfNPlusRMinusOne) {
   EXPECT_EQ(TComboSet::RepComboCount(10, 100), 42634215112710);  // C(109, 10)
   EXPECT_EQ(TComboSet::RepComboCount(3, 0), 1);
   EXPECT_EQ(TComboSet::RepComboCount(INT32_MAX, INT32_MAX), -1);
+}
+
+// C(m, r) for m = n + r - 1 taken in 64 bits, with Binomial's 1 for r < 0 or
+// m <= r, from the closed forms of the smaller side k = min(r, m - r): 1, m
+// and m (m - 1) / 2. A larger k with m of 2^31 or more counts 2^63 or more
+// (C(2^31, 3) is about 1.5e27); below that, the oracle's binomial.
+std::int64_t repComboCountByClosedForms(std::int64_t r, std::int64_t n) {
+  const std::int64_t m = n + r - 1;
+  if (r < 0 || m <= r) return 1;
+  const std::int64_t k = std::min(r, m - r);
+  if (k == 0) return 1;
+  if (k == 1) return m;
+  if (k == 2) {
+    const auto product = static_cast<Count>(m) * static_cast<Count>(m - 1);  // below 2^64, as m <= 2^32
+    return asCount(product / 2);
+  }
+  return m >= (std::int64_t{1} << 31) ? -1 : asCount(oracle::exactBinomial(m, r));
+}
+
+// Every pair of edge arguments, n + r - 1 of 32 bits or more among them, is
+// counted exactly below 2^63.
+TEST(RepComboCountTest, ExactWhereNPlusRMinusOneLeavesThirtyTwoBits) {
+  const std::int32_t edges[] = {INT32_MIN,     INT32_MIN + 1, -3,           -2,           -1, 0, 1, 2, 3, 4, 65535,
+                                1 << 30,       INT32_MAX - 3, INT32_MAX - 2, INT32_MAX - 1, INT32_MAX};
+  for (const std::int32_t r : edges) {
+    for (const std::int32_t n : edges) {
+      EXPECT_EQ(TComboSet::RepComboCount(r, n), repComboCountByClosedForms(r, n)) << r << " over " << n;
+    }
+  }
+  EXPECT_EQ(TComboSet::RepComboCount(2, INT32_MAX), 2305843008139952128);  // C(2^31, 2)
+  EXPECT_EQ(TComboSet::RepComboCount(INT32_MAX, 2), 2147483648);           // C(2^31, 1)
+  EXPECT_EQ(TComboSet::RepComboCount(INT32_MAX - 1, 3), 2305843008139952128);
 }
 
 TEST(CountForTest, EachKindUsesItsFamilysCount) {

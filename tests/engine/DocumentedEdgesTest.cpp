@@ -91,32 +91,4 @@ INSTANTIATE_TEST_SUITE_P(Table, EndOfWalk,
                                          EndRow{{2, 4, ckLexPermsDesc}, {1, 2}},
                                          EndRow{{2, 4, ckLexCombos}, {3, 4}}, EndRow{{3, 2, ckRepPermsDesc}, {1, 1, 1}}));
 
-struct OddValue {
-  const char* call;
-  std::int64_t value;
-  std::int64_t expected;
-};
-
-void PrintTo(const OddValue& row, std::ostream* os) { *os << row.call; }
-
-class OddArguments : public testing::TestWithParam<OddValue> {};
-
-TEST_P(OddArguments, GiveTheDocumentedValues) { EXPECT_EQ(GetParam().value, GetParam().expected); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, OddArguments,
-    testing::Values(OddValue{"CountFor_5_3_ckLexPerms", TComboSet::CountFor(5, 3, ckLexPerms), 120},
-                    OddValue{"Binomial_5_3", TComboSet::Binomial(5, 3), 1},
-                    OddValue{"Binomial_minus1_5", TComboSet::Binomial(-1, 5), 1},
-                    OddValue{"BinomialOrZero_minus1_5", TComboSet::BinomialOrZero(-1, 5), 1},
-                    OddValue{"BinomialOrZero_5_3", TComboSet::BinomialOrZero(5, 3), 0},
-                    OddValue{"PermCount_minus1_5", TComboSet::PermCount(-1, 5), 1},
-                    OddValue{"PermCount_5_3", TComboSet::PermCount(5, 3), 120},
-                    OddValue{"RepComboCount_3_0", TComboSet::RepComboCount(3, 0), 1},
-                    OddValue{"RepPermCount_3_0", TComboSet::RepPermCount(3, 0), 1},
-                    OddValue{"RepPermCount_3_minus2", TComboSet::RepPermCount(3, -2), 1},
-                    OddValue{"RepPermCount_minus1_2", TComboSet::RepPermCount(-1, 2), 1},
-                    OddValue{"RepPermCount_minus1_3", TComboSet::RepPermCount(-1, 3), 0},
-                    OddValue{"Factorial_21", TComboSet::Factorial(21), 1}));
-
 }  // namespace

@@ -5,11 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <ostream>
 #include <vector>
 
 #include "ArrangementOracle.h"
-#include "ExactBinomials.h"
 #include "UcomboV2.h"
 
 namespace {
@@ -65,21 +63,8 @@ TEST(ExactBinomials, EveryValueBelowTwoTo63UpToN65535) {
   }
 }
 
-// The Pascal table that the inline selections read, over its whole domain.
-TEST(ExactBinomials, PascalTableIsTheRecurrence) {
-  PascalRows pascal;
-  const auto& table = exact_binomials::kPascal;
-  for (int n = 0; n < exact_binomials::kRows; ++n, pascal.Next()) {
-    for (int r = 0; r <= n / 2; ++r) {
-      ASSERT_EQ(table.Row[n][r], asCount(pascal.Row()[r])) << "C(" << n << ", " << r << ")";
-      ASSERT_EQ(table.Row[n][n - r], table.Row[n][r]) << "C(" << n << ", " << n - r << ")";
-    }
-    for (int r = n + 1; r < exact_binomials::kRows; ++r) ASSERT_EQ(table.Row[n][r], 0);
-  }
-}
-
 // Every power n^r below 2^63 for n from 2 to 65,535, and the first one that
-// is not: RepPermCount's 1 for it, and -1 as the count of a configuration.
+// is not: -1 for it, from RepPermCount and as the count of a configuration.
 TEST(ExactPowers, EveryValueBelowTwoTo63) {
   for (std::int64_t n = 2; n <= 65535; ++n) {
     std::int64_t power = 1;
@@ -88,44 +73,12 @@ TEST(ExactPowers, EveryValueBelowTwoTo63) {
       ASSERT_EQ(TComboSet::RepPermCount(r, base), power) << n << "^" << r;
       ASSERT_EQ(TComboSet::CountFor(r, base, ckRepPerms), power) << n << "^" << r;
       if (__builtin_mul_overflow(power, n, &power)) {
-        ASSERT_EQ(TComboSet::RepPermCount(r + 1, base), 1) << n << "^" << r + 1 << " cannot be held";
+        ASSERT_EQ(TComboSet::RepPermCount(r + 1, base), -1) << n << "^" << r + 1 << " cannot be held";
         ASSERT_EQ(TComboSet::CountFor(r + 1, base, ckRepPermsDesc), -1) << n << "^" << r + 1;
         break;
       }
     }
   }
 }
-
-// Where the extended-precision arithmetic that counts were once defined by
-// is off the exact value, the engine gives the exact value.
-struct ExactValue {
-  const char* name;
-  std::int64_t count;
-  std::int64_t engine;
-};
-
-void PrintTo(const ExactValue& c, std::ostream* os) { *os << c.name; }
-
-class FormerlyRoundedCounts : public testing::TestWithParam<ExactValue> {};
-
-TEST_P(FormerlyRoundedCounts, AreExact) { EXPECT_EQ(GetParam().engine, GetParam().count); }
-
-std::vector<ExactValue> formerlyRounded() {
-  std::vector<ExactValue> values;
-  for (const oracle::RoundedBinomial& rounded : oracle::roundedBinomials()) {
-    const auto exact = static_cast<std::int64_t>(oracle::exactBinomial(rounded.n, rounded.r));
-    values.push_back({"binomial", exact, TComboSet::Binomial(rounded.r, rounded.n)});
-    values.push_back({"combinations", exact, TComboSet::CountFor(rounded.r, rounded.n, ckColexCombosDesc)});
-  }
-  values.push_back({"C65_30", 3009106305270645216, TComboSet::Binomial(30, 65)});
-  values.push_back({"C122_15", 6156937298378625264, TComboSet::Binomial(15, 122)});
-  values.push_back({"RepCombos_31_of_36", 6406484391866534976, TComboSet::RepComboCount(31, 36)});
-  values.push_back({"78_pow_10", 8335775831236199424, TComboSet::RepPermCount(10, 78)});
-  values.push_back({"2_pow_59", 576460752303423488, TComboSet::CountFor(59, 2, ckRepPermsDesc)});
-  values.push_back({"3_pow_39", 4052555153018976267, TComboSet::RepPermCount(39, 3)});
-  return values;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, FormerlyRoundedCounts, testing::ValuesIn(formerlyRounded()));
 
 }  // namespace
