@@ -1,7 +1,9 @@
 # The engine's component installs exactly its headers, its static library, its
 # CMake package, its pkg-config file, its guide and the example (nothing of the
-# game), and none of its text files points back into the source or the build
-# tree.
+# game); none of its text files points back into the source or the build
+# tree, and every link of the installed guide leads to a file beside it. The
+# pkg-config file finds another prefix from its own place, and names the
+# configured prefix plainly.
 include(${CMAKE_CURRENT_LIST_DIR}/ConsumerSteps.cmake)
 install_engine()
 
@@ -52,3 +54,34 @@ foreach(file IN LISTS installed)
     endforeach()
   endif()
 endforeach()
+
+# Every relative link of a Markdown file leads to something, from its folder.
+function(expect_links_resolve guide)
+  file(READ "${guide}" text)
+  string(REGEX MATCHALL "\\]\\([^)]+\\)" links "${text}")
+  get_filename_component(folder "${guide}" DIRECTORY)
+  foreach(link IN LISTS links)
+    string(REGEX REPLACE "^\\]\\(([^)#]*).*\\)$" "\\1" target "${link}")
+    if(target MATCHES "^[a-z]+:" OR target STREQUAL "")
+      continue()
+    endif()
+    if(NOT EXISTS "${folder}/${target}")
+      message(FATAL_ERROR "${guide} links to ${target}, which is not there")
+    endif()
+  endforeach()
+endfunction()
+expect_links_resolve("${PREFIX}/share/doc/libucombov2-dev/engine.md")
+expect_links_resolve("${SOURCE_DIR}/docs/engine.md")
+
+file(STRINGS "${PREFIX}/${LIBDIR}/pkgconfig/ucombov2.pc" relocatable REGEX "^prefix=")
+if(NOT relocatable MATCHES "^prefix=\\\${pcfiledir}/")
+  message(FATAL_ERROR "ucombov2.pc installed into another prefix has ${relocatable}")
+endif()
+set(staged "${WORK_DIR}/staged")
+set(ENV{DESTDIR} "${staged}")
+run_checked(${CMAKE_COMMAND} --install "${BUILD_DIR}" --component libucombov2-dev)
+unset(ENV{DESTDIR})
+file(STRINGS "${staged}${INSTALL_PREFIX}/${LIBDIR}/pkgconfig/ucombov2.pc" plain REGEX "^prefix=")
+if(NOT plain STREQUAL "prefix=${INSTALL_PREFIX}")
+  message(FATAL_ERROR "ucombov2.pc installed into the configured prefix ${INSTALL_PREFIX} has ${plain}")
+endif()
