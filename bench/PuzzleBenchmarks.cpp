@@ -8,7 +8,7 @@
 
 #include "Check.h"
 #include "Generator.h"
-#include "peers/PairLanes.h"
+#include "PairLanes.h"
 #include "PuzzleSetup.h"
 #include "Random.h"
 #include "Ratios.h"

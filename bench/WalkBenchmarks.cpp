@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "Ratios.h"
-#include "peers/Workloads.h"
+#include "Workloads.h"
 
 namespace {
 

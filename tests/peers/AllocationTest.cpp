@@ -5,9 +5,9 @@
 #include <random>
 
 #include "AllocationCounter.h"
-#include "peers/Workloads.h"
 #include "PuzzleSetup.h"
 #include "Solver.h"
+#include "Workloads.h"
 
 namespace {
 

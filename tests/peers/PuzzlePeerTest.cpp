@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Check.h"
-#include "peers/PairLanes.h"
+#include "PairLanes.h"
 #include "PuzzleSetup.h"
 #include "Solver.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "peers/Workloads.h"
+#include "Workloads.h"
 
 namespace {
 

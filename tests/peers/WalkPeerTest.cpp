@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "peers/Workloads.h"
+#include "Workloads.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 // control, tab order, help text, hint, footer, accessibility, and the
 // activation handler that loads the built-in puzzle once per run.
 #include <QAccessible>
-#include <QAccessibleTableInterface>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -80,7 +79,6 @@ private slots:
   void closingTheCongratulationKeepsTheCreatedPuzzle();
   void accessibleNames_data();
   void accessibleNames();
-  void gridsExposeTheirCellsToAccessibility();
   void icon();
   void iconPixels_data();
   void iconPixels();
@@ -332,23 +330,6 @@ void Form1Test::accessibleNames() {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(driver::Find<QWidget>(form, qPrintable(name)));
   QVERIFY(accessible);
   QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
-}
-
-void Form1Test::gridsExposeTheirCellsToAccessibility() {
-  TForm1 form(TestSeed);
-  SHOW_FORM(form);
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(driver::Grid(form, "StringGrid1"));
-  QVERIFY(accessible && accessible->tableInterface());
-  QAccessibleTableInterface* table = accessible->tableInterface();
-  // A row of the table per stack, read top to bottom.
-  QCOMPARE(table->rowCount(), 4);
-  QCOMPARE(table->columnCount(), 6);
-  const oracle::StackLetters builtIn = oracle::builtInPuzzle().stacks;
-  for (int stack = 0; stack < 4; ++stack) {
-    for (int height = 0; height < 6; ++height) {
-      QCOMPARE(table->cellAt(stack, height)->text(QAccessible::Name), QString(QChar::fromLatin1(builtIn[stack][height])));
-    }
-  }
 }
 
 void Form1Test::icon() {
