@@ -354,7 +354,7 @@ void Form1Test::iconPixels_data() {
 // here by Qt's own decoder.
 void Form1Test::iconPixels() {
   QFETCH(int, size);
-  TForm1 form;
+  TForm1 form(TestSeed);
   const QString file = QStringLiteral(BROVIK_ICON_DIR "/brovik7-%1.png").arg(size);
   const QImage installed = QImage(file).convertToFormat(QImage::Format_ARGB32);
   QVERIFY2(!installed.isNull(), qPrintable(file));

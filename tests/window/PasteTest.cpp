@@ -255,7 +255,7 @@ void PasteTest::longLinesAreCutAndSaid() {
   ForeignClipboardOwner owner(pasted.toUtf8(), QStringLiteral("UTF8_STRING"));
   QVERIFY(owner.started());
   QTRY_VERIFY(QGuiApplication::clipboard()->mimeData()->hasText());
-  TForm1 form;
+  TForm1 form(TestSeed);
   SHOW_FORM(form);
   auto& memo = static_cast<platform::Memo&>(TargetWidget(form, target));
   driver::Click(form, *memo.viewport());
