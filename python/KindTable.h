@@ -4,7 +4,6 @@
 // engine takes without clamping.
 #include <array>
 #include <cstdint>
-#include <optional>
 
 #include "UcomboV2.h"
 

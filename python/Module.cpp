@@ -181,7 +181,8 @@ PYBIND11_MODULE(ucombov2, m) {
         cursor.Configure(SetArguments(r, n, kind));
         return CountOf(cursor.Set);
       }, py::arg("r"), py::arg("n"), py::arg("kind"),
-        "The number of arrangements of ComboSet(r, n, kind), taking the same arguments; its largest rank.");
+        "The number of arrangements of ComboSet(r, n, kind), taking the same arguments: its largest rank, as ranks count "
+        "from 1.");
   m.def("binomial", [](py::handle r, py::handle n) {
         const std::int32_t checkedR = CountArgument(r, "r");
         const std::int32_t checkedN = CountArgument(n, "n");

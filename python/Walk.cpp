@@ -34,20 +34,27 @@ PyObject* Next(PyObject* self) {
     result = TupleOf(set);
     if (!result) return nullptr;
     for (int i = 0; i < r; ++i) walk->Shown[i] = set.Selected[i + 1];
-    walk->Last = result;
+    Py_XSETREF(walk->Last, result);
     Py_INCREF(result);
     return result;
   }
   // Someone still holds the last tuple (a for loop's variable does): a copy
   // of it, whose changed positions are then rewritten.
   if (Py_REFCNT(result) != 1) {
+    // Held while the new tuple is made: a collection that this may start
+    // can run finalizers, and one of them could step this very walk.
+    Py_INCREF(result);
     PyObject* copy = PyTuple_New(r);
-    if (!copy) return nullptr;
+    if (!copy) {
+      Py_DECREF(result);
+      return nullptr;
+    }
     for (int i = 0; i < r; ++i) {
       PyObject* item = PyTuple_GET_ITEM(result, i);
       Py_INCREF(item);
       PyTuple_SET_ITEM(copy, i, item);
     }
+    Py_DECREF(result);
     Py_SETREF(walk->Last, copy);
     result = copy;
   }
