@@ -1,11 +1,14 @@
 #include "Translations.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <QtGlobal>
+#include <cstdio>
 
 namespace platform {
 namespace {
@@ -16,7 +19,7 @@ namespace {
 // language without a catalogue.
 bool IsSourceLanguage(const QLocale& locale) { return locale.language() == QLocale::English; }
 
-// The catalogue `name` for the locale, owned by the application, or none.
+// Qt's own catalogue `name` for the locale, owned by the application, or none.
 QTranslator* Loaded(const QLocale& locale, const QString& name, const QString& folder) {
   auto* translator = new QTranslator(QCoreApplication::instance());
   if (!translator->load(locale, name, QStringLiteral("_"), folder)) {
@@ -24,6 +27,41 @@ QTranslator* Loaded(const QLocale& locale, const QString& name, const QString& f
     return nullptr;
   }
   return translator;
+}
+
+// The file that QTranslator::load(locale, name, "_", folder) takes, found
+// before it is read: each of the locale's languages from the most to the
+// least particular ("pt_BR", then "pt"). Empty where there is none.
+QString CatalogueFile(const QLocale& locale, const QString& name, const QString& folder) {
+  for (QString language : locale.uiLanguages()) {
+    language.replace(u'-', u'_');
+    for (;;) {
+      const QString path = folder + u'/' + name + u'_' + language + QStringLiteral(".qm");
+      if (QFileInfo(path).isFile()) return path;
+      const qsizetype rightmost = language.lastIndexOf(u'_');
+      if (rightmost <= 0) break;
+      language.truncate(rightmost);
+    }
+  }
+  return {};
+}
+
+// Whether the file is the catalogue built, byte for byte: Qt reads a
+// catalogue without checking it, and a damaged one crashed the lookup of a
+// text. The first time one is not, in a run, one line says so.
+bool IsBuilt(const QString& path, const QHash<QString, QByteArray>& digests) {
+  QFile file(path);
+  QCryptographicHash digest(QCryptographicHash::Sha256);
+  if (file.open(QIODevice::ReadOnly) && digest.addData(&file) &&
+      digest.result() == digests.value(QFileInfo(path).fileName()))
+    return true;
+  static QStringList told;
+  if (told.contains(path)) return false;
+  told.append(path);
+  // In English: the language the program falls back to.
+  std::fprintf(stderr, "%s: %s is damaged or not the catalogue built with the program; it stays in English\n",
+               qPrintable(QCoreApplication::applicationName()), qPrintable(path));
+  return false;
 }
 
 // "C", "POSIX" and their variants such as "C.UTF-8"; an unset locale is C.
@@ -44,12 +82,18 @@ QStringList DesktopLanguages() {
   return {};
 }
 
-QString InstallTranslations(const QStringList& uiLanguages, const QString& folder, const QString& name) {
+QString InstallTranslations(const QStringList& uiLanguages, const QString& folder, const QString& name,
+                            const QHash<QString, QByteArray>& digests) {
   for (const QString& tag : uiLanguages) {
     const QLocale locale(tag);
     if (IsSourceLanguage(locale)) break;
-    QTranslator* program = Loaded(locale, name, folder);
-    if (!program) continue;
+    const QString file = CatalogueFile(locale, name, folder);
+    if (file.isEmpty()) continue;
+    auto* program = new QTranslator(QCoreApplication::instance());
+    if (!IsBuilt(file, digests) || !program->load(file)) {
+      delete program;
+      break;
+    }
     // The translator installed last is asked first: the program's catalogue
     // gives some of Qt's texts better than Qt's own does.
     if (QTranslator* qt = Loaded(locale, QStringLiteral("qt"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

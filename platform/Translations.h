@@ -3,6 +3,8 @@
 // "<name>_<language>.qm" in the program's translations folder turns them into
 // another language, and Qt's own catalogue from Qt's translations path does the
 // same for the texts Qt brings (standard buttons, the editors' context menus).
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -18,8 +20,11 @@ QStringList DesktopLanguages();
 // Goes through the desktop's languages in order of preference (as
 // DesktopLanguages gives them) and stops at the first that is English or that
 // `folder` holds a catalogue `name` for. For the latter it installs that catalogue and Qt's own for the
-// same language into the application. Returns the catalogue's language as in
+// same language into the application, where the catalogue's SHA-256 is the
+// one `digests` holds for its file name; otherwise the program stays English
+// and standard error says why. Returns the catalogue's language as in
 // its file name ("de"), or an empty text where the program stays English.
-QString InstallTranslations(const QStringList& uiLanguages, const QString& folder, const QString& name);
+QString InstallTranslations(const QStringList& uiLanguages, const QString& folder, const QString& name,
+                            const QHash<QString, QByteArray>& digests);
 
 }  // namespace platform

@@ -6,8 +6,10 @@
 // event loop. The application keeps its default title, taken from the program
 // file's name; the window system learns the desktop file it belongs to.
 #include <QApplication>
+#include <QDir>
 #include <cstdio>
 
+#include "CatalogueDigests.h"
 #include "CommandLine.h"
 #include "DisplayGuard.h"
 #include "ProgramIcon.h"
@@ -22,8 +24,8 @@ namespace {
 void InstallProgramTranslations() {
   platform::InstallTranslations(
       platform::DesktopLanguages(),
-      QCoreApplication::applicationDirPath() + QStringLiteral("/" BROVIK_TRANSLATIONS_FROM_PROGRAM),
-      QStringLiteral("brovik"));
+      QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" BROVIK_TRANSLATIONS_FROM_PROGRAM)),
+      QStringLiteral("brovik"), BuiltCatalogueDigests());
 }
 
 }  // namespace

@@ -131,4 +131,31 @@ for row in "${languages[@]}"; do
   check "an unknown option in $language" 2 "" "$refusal" "$release" -platform offscreen --bogus
 done
 
+# A German catalogue that is not the one built: the program stays in English and
+# says so in one line, once in a run though it reads its catalogues twice.
+# The program is copied into a prefix of its own, with the catalogues built.
+prefix=$runtime/prefix
+mkdir -p "$prefix/games" "$prefix/share/brovik"
+cp "$release" "$prefix/games/Brovik7"
+built_catalogues=$(dirname "$release")/../share/brovik/translations
+catalogue=$prefix/share/brovik/translations/brovik_de.qm
+bad_catalogue="Brovik7: $catalogue is damaged or not the catalogue built with the program; it stays in English"
+damages=("one changed byte|printf '\x89' | dd of=$catalogue bs=1 seek=3379 conv=notrunc status=none"
+  "truncated|truncate -s 2000 $catalogue"
+  "foreign|cp $built_catalogues/brovik_fr.qm $catalogue")
+for damage in "${damages[@]}"; do
+  IFS='|' read -r name spoil <<<"$damage"
+  rm -rf "$prefix/share/brovik/translations"
+  cp -r "$built_catalogues" "$prefix/share/brovik/translations"
+  eval "$spoil"
+  with=(LC_ALL=de_DE.UTF-8 LANGUAGE=de)
+  check "a $name catalogue: --help in English" 0 "~$sentence" "$bad_catalogue" "$prefix/games/Brovik7" --help
+  check "a $name catalogue: the refusal in English" 2 "" "$(printf '%s\n%s' "$bad_catalogue" \
+    "Brovik7: Unknown option 'bogus'. Try 'Brovik7 --help'.")" "$prefix/games/Brovik7" --bogus
+  # The window opens offscreen and runs until the timeout ends it, not a crash.
+  with=(LC_ALL=de_DE.UTF-8 LANGUAGE=de QT_QPA_PLATFORM=offscreen)
+  check "a $name catalogue: the window starts, and the line is said once" 124 "" "$bad_catalogue" \
+    timeout 2 "$prefix/games/Brovik7"
+done
+
 [ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }

@@ -5,13 +5,15 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 
+#include "CatalogueDigests.h"
 #include "Translations.h"
 
 QStringList ShippedLanguages() { return QStringLiteral(BROVIK_LANGUAGES).split(QLatin1Char(',')); }
 
-LanguageScope::LanguageScope(const QStringList& uiLanguages)
-    : chosen_(platform::InstallTranslations(uiLanguages, QStringLiteral(BROVIK_TRANSLATIONS_BUILD_DIR),
-                                            QStringLiteral("brovik"))) {}
+LanguageScope::LanguageScope(const QStringList& uiLanguages, const QString& folder)
+    : chosen_(platform::InstallTranslations(uiLanguages,
+                                            folder.isNull() ? QStringLiteral(BROVIK_TRANSLATIONS_BUILD_DIR) : folder,
+                                            QStringLiteral("brovik"), BuiltCatalogueDigests())) {}
 
 LanguageScope::LanguageScope(std::unique_ptr<QTranslator> translator) : own_(std::move(translator)) {
   QCoreApplication::installTranslator(own_.get());

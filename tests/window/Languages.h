@@ -19,7 +19,8 @@ QStringList ShippedLanguages();
 // translator given.
 class LanguageScope {
 public:
-  explicit LanguageScope(const QStringList& uiLanguages);
+  // The catalogues come from `folder`, the build's own unless named.
+  explicit LanguageScope(const QStringList& uiLanguages, const QString& folder = QString());
   explicit LanguageScope(std::unique_ptr<QTranslator> translator);
   ~LanguageScope();
   LanguageScope(const LanguageScope&) = delete;

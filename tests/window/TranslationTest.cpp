@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "ApplicationTitle.h"
 #include "Languages.h"
@@ -123,6 +124,8 @@ private slots:
   void everyLanguageIsBuilt();
   void timeIsWrittenAsTheLanguageWritesNumbers_data();
   void timeIsWrittenAsTheLanguageWritesNumbers();
+  void catalogueNotBuiltLeavesTheWindowEnglish_data();
+  void catalogueNotBuiltLeavesTheWindowEnglish();
 };
 
 void TranslationTest::languageFollowsTheDesktop_data() {
@@ -314,6 +317,62 @@ void TranslationTest::timeIsWrittenAsTheLanguageWritesNumbers() {
   driver::Click(form, *driver::Find<QAbstractButton>(form, "SolveBtn"));
   const QString line = driver::Find<platform::Memo>(form, "Memo1")->lines().value(1);
   QVERIFY2(QRegularExpression(time).match(line).hasMatch(), qPrintable(line));
+}
+
+namespace {
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(path));
+  return file.readAll();
+}
+
+}  // namespace
+
+void TranslationTest::catalogueNotBuiltLeavesTheWindowEnglish_data() {
+  QTest::addColumn<QByteArray>("catalogue");  // what lies where the German catalogue belongs
+  const QByteArray built = Contents(QStringLiteral(BROVIK_TRANSLATIONS_BUILD_DIR "/brovik_de.qm"));
+  const auto changed = [&built](qsizetype offset, char value) {
+    QByteArray bytes = built;
+    bytes[offset] = value;
+    return bytes;
+  };
+  // 0x89 at 3379 crashed the lookup at the start and at the first Solve.
+  QTest::newRow("one byte changed: 0x89 at 3379") << changed(3379, '\x89');
+  QTest::newRow("one byte changed: the magic number's first") << changed(0, static_cast<char>(built[0] ^ 1));
+  QTest::newRow("one byte changed: the last") << changed(built.size() - 1, static_cast<char>(built.back() ^ 0x40));
+  // Mutants across the whole file, as random ones are: 0x89 at every 48th of it.
+  for (int part = 1; part < 48; ++part) {
+    const qsizetype offset = built.size() * part / 48;
+    QTest::addRow("one byte changed: 0x89 at %lld", static_cast<long long>(offset)) << changed(offset, '\x89');
+  }
+  QTest::newRow("truncated to half") << built.left(built.size() / 2);
+  QTest::newRow("truncated to its magic number") << built.left(16);
+  QTest::newRow("empty") << QByteArray();
+  QTest::newRow("foreign: Qt's own German catalogue")
+      << Contents(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm"));
+  QTest::newRow("foreign: the French catalogue")
+      << Contents(QStringLiteral(BROVIK_TRANSLATIONS_BUILD_DIR "/brovik_fr.qm"));
+}
+
+// A German desktop with a catalogue that is not the one built: the window is
+// English from the start through the first Solve, which lists in English.
+void TranslationTest::catalogueNotBuiltLeavesTheWindowEnglish() {
+  QFETCH(QByteArray, catalogue);
+  QTemporaryDir folder;
+  QFile file(folder.filePath(QStringLiteral("brovik_de.qm")));
+  QVERIFY(file.open(QIODevice::WriteOnly) && file.write(catalogue) == catalogue.size());
+  file.close();
+
+  const LanguageScope scope({QStringLiteral("de-DE"), QStringLiteral("de")}, folder.path());
+  QCOMPARE(scope.chosen(), QString());
+  TForm1 form(TestSeed);
+  SHOW_FORM(form);
+  auto* solve = driver::Find<QAbstractButton>(form, "SolveBtn");
+  QCOMPARE(solve->text(), QStringLiteral("Solve"));
+  driver::Click(form, *solve);
+  QTRY_VERIFY(!driver::Find<platform::Memo>(form, "Memo1")->toPlainText().isEmpty());
+  QCOMPARE(driver::Find<platform::Memo>(form, "Memo1")->lines().constFirst(), QStringLiteral("Solution #1=BDAFEC"));
 }
 
 QTEST_MAIN(TranslationTest)
