@@ -5,6 +5,17 @@
 // child moves with it, keeping its place within the content. The focus
 // brings the control it enters into view. Where the content fits the window
 // there are no scroll bars at all and nothing moves.
+//
+// Why not QScrollArea, as measured with Qt 6.4 (offscreen, a window of 400 by
+// 300 holding the 854 by 561 content, Solve at 480, 392): QScrollArea puts
+// its viewport and the content widget between the window and every control,
+// so assistive tools see three more objects (scroll area, viewport, content)
+// above each one and the controls are no longer the window's children; its
+// scroll bars are children of its own containers; and bringing Solve into view
+// (ensureWidgetVisible, which its Tab handling calls) scrolls 219 by 181
+// pixels, keeping a 50-pixel margin, where showing it whole takes 169 by 131.
+// Here the controls stay the window's own, and what assistive tools see of
+// the window is the same whether or not it scrolls.
 #include <QObject>
 #include <QPoint>
 #include <QRect>

@@ -20,7 +20,7 @@ namespace platform {
 StringGrid::StringGrid(int columns, int rows, QWidget* parent)
     : QTableWidget(rows, columns, parent),
       delegate_(new StringGridDelegate(*this)),
-      announcedNames_(static_cast<std::size_t>(rows * columns)) {
+      announcer_(*this) {
   InstallStringGridAccessible();
   InstallStringGridEditorAccessible();
   connect(qApp, &QApplication::focusChanged, this, &StringGrid::followFocus);
@@ -89,7 +89,7 @@ QString StringGrid::cellDescription(int column, int row) const {
 
 QString StringGrid::accessibleCellDescription(int column, int row) const {
   const QString own = cellDescription(column, row);
-  if (!arrivalCell_.isValid() || arrivalCell_ != model()->index(row, column)) return own;
+  if (!announcer_.isArrivalCell(column, row)) return own;
   QStringList parts{accessibleDescription().trimmed(), own};
   parts.removeAll(QString());
   return parts.join(QStringLiteral(". "));
@@ -116,10 +116,10 @@ Qt::Key KeyOf(char character) {
 }  // namespace
 
 template <typename Step>
-void StringGrid::inKeyStage(KeyStage stage, Step step) {
-  const KeyStage before = std::exchange(keyStage_, stage);
+void StringGrid::inStage(Stage stage, Step step) {
+  const Stage before = std::exchange(stage_, stage);
   step();
-  keyStage_ = before;
+  stage_ = before;
 }
 
 // A key-press hook that moves the current cell usually changes what the cells
@@ -129,12 +129,12 @@ void StringGrid::inKeyStage(KeyStage stage, Step step) {
 // another (a key sent while the first one's box is open) leaves that to the
 // outer one.
 char StringGrid::runKeyPress(char key) {
-  const bool nested = keyStage_ == KeyStage::InHook;
+  const bool nested = stage_ == Stage::InHook;
   const QPersistentModelIndex before = currentIndex();
-  inKeyStage(KeyStage::InHook, [&] {
+  inStage(Stage::InHook, [&] {
     if (onKeyPress_) onKeyPress_(this, key);
   });
-  if (!nested && currentIndex() != before) announceCurrentCell();
+  if (!nested && currentIndex() != before) announcer_.announceCurrentCell();
   return key;
 }
 
@@ -144,7 +144,7 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     event->accept();
     if (editable_ && OpensEditor(*typed)) {
       bool opened = false;
-      inKeyStage(KeyStage::OpeningEditor, [&] { opened = edit(currentIndex(), AnyKeyPressed, nullptr); });
+      inStage(Stage::OpeningEditor, [&] { opened = edit(currentIndex(), AnyKeyPressed, nullptr); });
       // The editor's key handling runs the hook for the key that opened it.
       if (opened && editor()) {
         QCoreApplication::sendEvent(editor(), event);
@@ -180,19 +180,19 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
 std::optional<bool> StringGrid::editorEvent(QLineEdit& editor, QEvent& event) {
   switch (event.type()) {
     case QEvent::KeyPress:
-      if (keyStage_ == KeyStage::IntoEditor) return std::nullopt;
+      if (stage_ == Stage::IntoEditor) return std::nullopt;
       return editorKeyPress(editor, static_cast<QKeyEvent&>(event));
     // The view gives the editor the focus as it shows it. One opened by a
     // typed key lends it to the grid until the hook has run: an accepted key
     // closes the editor again, and the focus, seen by assistive tools, never
     // moved.
     case QEvent::Show:
-      if (keyStage_ == KeyStage::OpeningEditor) editor.setFocusProxy(this);
+      if (stage_ == Stage::OpeningEditor) editor.setFocusProxy(this);
       return std::nullopt;
     // A box the hook shows takes the focus; the editor stays open for the
     // character as the hook leaves it.
     case QEvent::FocusOut:
-      if (keyStage_ == KeyStage::InHook) return false;
+      if (stage_ == Stage::InHook) return false;
       return std::nullopt;
     default: return std::nullopt;
   }
@@ -220,12 +220,12 @@ bool StringGrid::editorKeyPress(QLineEdit& editor, QKeyEvent& event) {
   }
   if (key == original) return false;
   QKeyEvent changed(QEvent::KeyPress, KeyOf(key), Qt::NoModifier, QString(QChar::fromLatin1(key)));
-  inKeyStage(KeyStage::IntoEditor, [&] { QCoreApplication::sendEvent(open, &changed); });
+  inStage(Stage::IntoEditor, [&] { QCoreApplication::sendEvent(open, &changed); });
   return true;
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* event) {
-  pressing_ = true;
+  announcer_.pressBegins();
   currentAtPress_ = currentIndex();
   QTableWidget::mousePressEvent(event);
 }
@@ -236,13 +236,13 @@ void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
-  pressing_ = false;
+  announcer_.pressEnds();
   QTableWidget::mouseReleaseEvent(event);
   const QModelIndex clicked = indexAt(event->position().toPoint());
   const bool onCurrentCell = clicked.isValid() && clicked == currentAtPress_ && clicked == currentIndex();
   currentAtPress_ = QPersistentModelIndex();
   if (editable_ && event->button() == Qt::LeftButton && onCurrentCell && !isEditorOpen()) edit(clicked);
-  announceCurrentCell();
+  announcer_.announceCurrentCell();
 }
 
 // Qt announces the grid itself once focusInEvent has returned; the table drops
@@ -250,9 +250,9 @@ void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
 void StringGrid::focusInEvent(QFocusEvent* event) {
   QTableWidget::focusInEvent(event);
   viewport()->update();
-  focusArriving_ = true;
+  announcer_.focusArrives();
   QMetaObject::invokeMethod(
-      this, [this] { if (focusArriving_) announceCurrentCell(); }, Qt::QueuedConnection);
+      this, [this] { if (announcer_.focusArriving()) announcer_.announceCurrentCell(); }, Qt::QueuedConnection);
 }
 
 void StringGrid::focusOutEvent(QFocusEvent* event) {
@@ -265,10 +265,7 @@ void StringGrid::focusOutEvent(QFocusEvent* event) {
 void StringGrid::followFocus(QWidget* old, QWidget* now) {
   const auto within = [this](const QWidget* widget) { return widget && (widget == this || isAncestorOf(widget)); };
   if (!within(old) || within(now)) return;
-  focusArriving_ = false;
-  pressing_ = false;
-  announcedFocus_ = QPersistentModelIndex();
-  endFocusArrival();
+  announcer_.focusLeaves();
 }
 
 // QTableView announces the new current cell whether or not the grid has the
@@ -276,58 +273,19 @@ void StringGrid::followFocus(QWidget* old, QWidget* now) {
 // so a screen reader would land on the table itself; the grid silences both and
 // announces the current cell last.
 void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-  const bool inHook = keyStage_ == KeyStage::InHook;
-  inKeyStage(KeyStage::ViewMoves, [&] { QTableWidget::currentChanged(current, previous); });
-  if (!inHook) announceCurrentCell();  // else once the hook is done (runKeyPress)
+  const bool inHook = stage_ == Stage::InHook;
+  inStage(Stage::ViewMoves, [&] { QTableWidget::currentChanged(current, previous); });
+  if (!inHook) announcer_.announceCurrentCell();  // else once the hook is done (runKeyPress)
 }
 
-void StringGrid::announceCurrentCell() {
-  if (pressing_) return;
-  focusArriving_ = false;
-  const QModelIndex current = currentIndex();
-  if (!current.isValid() || !hasFocusForCells() || current == announcedFocus_) return;
-  const bool arriving = !announcedFocus_.isValid();
-  const QPersistentModelIndex left = arrivalCell_;
-  announcedFocus_ = current;
-  arrivalCell_ = arriving ? announcedFocus_ : QPersistentModelIndex();
-  NotifyCell(*this, current.column(), current.row(), QAccessible::Focus);
-  if (left.isValid() && left != arrivalCell_) NotifyCell(*this, left.column(), left.row(), QAccessible::DescriptionChanged);
-}
-
-// The cell the focus came in on reads its own description again.
-void StringGrid::endFocusArrival() {
-  const QPersistentModelIndex left = std::exchange(arrivalCell_, QPersistentModelIndex());
-  if (left.isValid()) NotifyCell(*this, left.column(), left.row(), QAccessible::DescriptionChanged);
-}
-
-// QTableView numbers the cells of its selection events counting its hidden
-// headers; the grid's table has none.
 void StringGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
-  inKeyStage(KeyStage::ViewMoves, [&] { QTableWidget::selectionChanged(selected, deselected); });
-  announceSelection(selected, QAccessible::SelectionAdd);
-  announceSelection(deselected, QAccessible::SelectionRemove);
-}
-
-void StringGrid::announceSelection(const QItemSelection& cells, QAccessible::Event type) {
-  if (!QAccessible::isActive()) return;
-  for (const QModelIndex& index : cells.indexes()) NotifyCell(*this, index.column(), index.row(), type);
+  inStage(Stage::ViewMoves, [&] { QTableWidget::selectionChanged(selected, deselected); });
+  announcer_.selectionChanged(selected, deselected);
 }
 
 void StringGrid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
   QTableWidget::dataChanged(topLeft, bottomRight, roles);
-  const bool textChanged = roles.isEmpty() || roles.contains(Qt::DisplayRole);
-  const bool descriptionChanged = roles.isEmpty() || roles.contains(Qt::AccessibleDescriptionRole);
-  for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
-    for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
-      QString& announced = announcedNames_[static_cast<std::size_t>(row * columnCount() + column)];
-      const QString name = AccessibleCellName(cell(column, row));
-      if (textChanged && name != announced) {
-        announced = name;
-        NotifyCell(*this, column, row, QAccessible::NameChanged);
-      }
-      if (descriptionChanged) NotifyCell(*this, column, row, QAccessible::DescriptionChanged);
-    }
-  }
+  announcer_.cellsChanged(topLeft, bottomRight, roles);
 }
 
 bool StringGrid::hasFocusForCells() const {
@@ -336,7 +294,7 @@ bool StringGrid::hasFocusForCells() const {
 }
 
 bool StringGrid::cellHasFocus(int column, int row) const {
-  return !pressing_ && currentIndex() == model()->index(row, column) && hasFocusForCells();
+  return !announcer_.pressed() && currentIndex() == model()->index(row, column) && hasFocusForCells();
 }
 
 bool StringGrid::hasFocusWithin() const {

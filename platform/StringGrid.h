@@ -12,10 +12,10 @@
 // The key path. Every typed character (see TypedCharacter) runs the key-press
 // hook exactly once, before anything else happens to it; the editor then
 // receives the character as the hook left it, unless the hook moved the
-// current cell, which closes the editor. The grid keeps where the character
-// stands in one state, KeyStage, whose one transition is inKeyStage: a stage
-// lasts while its step runs, and the stage before returns after it. Four
-// walks through it, on an editable grid:
+// current cell, which closes the editor. The grid keeps where the event it
+// handles stands in one state, Stage, whose one transition is inStage: a
+// stage lasts while its step runs, and the stage before returns after it.
+// Four walks through it, on an editable grid:
 //
 // - An accepted letter, typed with the editor closed. keyPressEvent opens the
 //   editor on the current cell with its whole text selected (OpeningEditor:
@@ -41,29 +41,18 @@
 // the next control. A click on the current cell opens the editor with the text
 // selected.
 //
-// Assistive tools see the grid as a table of its cells (StringGridAccessible).
-// A change of a cell's name or description is announced on the cell, and the
-// focus of a grid that has it follows its current cell: one focus event for
-// the new current cell, also when the editor closes on the way, and after the
-// key-press hook when the hook moved it. An editor opened by a typed key takes
+// Assistive tools see the grid as a table of its cells (StringGridAccessible)
+// and hear of its changes through StringGridAnnouncer, which also says how
+// the focus is announced as it comes in. An editor opened by a typed key takes
 // the focus only if the key leaves it open, so an accepted character never
-// shows the tools the editor at all.
-//
-// When the focus comes to the grid from elsewhere (Tab, a click, the window
-// active again after a box) the tools hear of the current cell, not of the
-// grid itself; that cell's description begins with the grid's own (its hint)
-// until the focus moves on, since a screen reader that enters a table through
-// a cell speaks the table's name but not its description. Qt announces the
-// grid itself after focusInEvent returns: the table drops that event, and the
-// cell is announced once the event loop runs again. A click's focus is
-// announced when the button comes up, and an editor that a click opens
-// stands for its cell (StringGridEditor) until its text is edited.
-#include <QAccessible>
+// shows the tools the editor at all; an editor that a click opens stands for
+// its cell (StringGridEditor) until its text is edited.
 #include <QStringList>
 #include <QTableWidget>
 #include <functional>
 #include <optional>
-#include <vector>
+
+#include "StringGridAnnouncer.h"
 
 class QLineEdit;
 
@@ -127,11 +116,13 @@ public:
   // selection, and gives the focus back from a closing editor, and while Qt
   // announces the grid itself as it takes the focus: the grid sends its own
   // events for these.
-  bool isSilenced() const { return keyStage_ == KeyStage::ViewMoves || focusArriving_; }
+  bool isSilenced() const { return stage_ == Stage::ViewMoves || announcer_.focusArriving(); }
   // Whether assistive tools have the focus on the cell: it is the current cell
   // and the grid has the focus, or an editor that stands for the cell has it
   // (see StringGridEditor); while a mouse button is down, none has.
   bool cellHasFocus(int column, int row) const;
+  // The grid has the focus, or an editor that stands for its current cell has.
+  bool hasFocusForCells() const;
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -147,8 +138,8 @@ protected:
 private:
   friend class StringGridDelegate;
 
-  // Where the character being handled stands on the key path.
-  enum class KeyStage {
+  // Where the event being handled stands on the grid's path.
+  enum class Stage {
     Idle,
     // A typed character opens the editor, which lends the grid its focus
     // until the hook has run.
@@ -163,10 +154,10 @@ private:
     // announces the move instead of the view.
     ViewMoves,
   };
-  // The key path's one transition: runs step in stage, then goes back to the
+  // The path's one transition: runs step in stage, then goes back to the
   // stage before.
   template <typename Step>
-  void inKeyStage(KeyStage stage, Step step);
+  void inStage(Stage stage, Step step);
 
   void drawCell(QPainter& painter, const QRect& rect, const QModelIndex& index);
   // Runs the key-press hook; returns the key as the hook left it.
@@ -180,11 +171,7 @@ private:
   void storeEditorText(QWidget* editor);
   void leaveEditorForNextControl(QWidget* editor, bool forward);
   bool hasFocusWithin() const;
-  void announceSelection(const QItemSelection& cells, QAccessible::Event type);
-  void announceCurrentCell();
-  void endFocusArrival();
   void followFocus(QWidget* old, QWidget* now);
-  bool hasFocusForCells() const;
 
   StringGridDelegate* delegate_;
   DrawCellHandler onDrawCell_;
@@ -193,21 +180,10 @@ private:
   bool defaultDrawing_ = true;
   bool readsByColumns_ = false;
   QPersistentModelIndex currentAtPress_;
-  KeyStage keyStage_ = KeyStage::Idle;
-  // From the grid's focus-in until the current cell is announced.
-  bool focusArriving_ = false;
-  // The cell last announced as focused since the focus came to the grid, and
-  // the one that carries the grid's description because the focus came in on it.
-  QPersistentModelIndex announcedFocus_;
-  QPersistentModelIndex arrivalCell_;
-  // A mouse button is down on the grid: a click's focus is announced when it
-  // ends. Orca takes a clicked object that has the focus by the time it
-  // handles the press for one it need not speak of.
-  bool pressing_ = false;
+  Stage stage_ = Stage::Idle;
+  StringGridAnnouncer announcer_;
   QStringList rowDescriptions_;
   QStringList columnDescriptions_;
-  // The name each cell was last announced with, row by row.
-  std::vector<QString> announcedNames_;
 };
 
 }  // namespace platform

@@ -1,0 +1,81 @@
+#include "StringGridAnnouncer.h"
+
+#include <utility>
+
+#include "StringGrid.h"
+#include "StringGridAccessible.h"
+
+namespace platform {
+
+StringGridAnnouncer::StringGridAnnouncer(StringGrid& grid)
+    : grid_(grid), announcedNames_(static_cast<std::size_t>(grid.rowCount() * grid.columnCount())) {}
+
+void StringGridAnnouncer::focusArrives() {
+  focus_ = pressed() ? FocusStage::ArrivingWhilePressed : FocusStage::Arriving;
+}
+
+void StringGridAnnouncer::pressBegins() {
+  focus_ = focusArriving() ? FocusStage::ArrivingWhilePressed : FocusStage::Pressed;
+}
+
+void StringGridAnnouncer::pressEnds() { focus_ = focusArriving() ? FocusStage::Arriving : FocusStage::Settled; }
+
+void StringGridAnnouncer::focusLeaves() {
+  focus_ = FocusStage::Settled;
+  announcedFocus_ = QPersistentModelIndex();
+  endFocusArrival();
+}
+
+void StringGridAnnouncer::announceCurrentCell() {
+  if (pressed()) return;
+  focus_ = FocusStage::Settled;
+  const QModelIndex current = grid_.currentIndex();
+  if (!current.isValid() || !grid_.hasFocusForCells() || current == announcedFocus_) return;
+  const bool arriving = !announcedFocus_.isValid();
+  const QPersistentModelIndex left = arrivalCell_;
+  announcedFocus_ = current;
+  arrivalCell_ = arriving ? announcedFocus_ : QPersistentModelIndex();
+  NotifyCell(grid_, current.column(), current.row(), QAccessible::Focus);
+  if (left.isValid() && left != arrivalCell_) NotifyCell(grid_, left.column(), left.row(), QAccessible::DescriptionChanged);
+}
+
+// The cell the focus came in on reads its own description again.
+void StringGridAnnouncer::endFocusArrival() {
+  const QPersistentModelIndex left = std::exchange(arrivalCell_, QPersistentModelIndex());
+  if (left.isValid()) NotifyCell(grid_, left.column(), left.row(), QAccessible::DescriptionChanged);
+}
+
+bool StringGridAnnouncer::isArrivalCell(int column, int row) const {
+  return arrivalCell_.isValid() && arrivalCell_ == grid_.model()->index(row, column);
+}
+
+void StringGridAnnouncer::cellsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                       const QList<int>& roles) {
+  const bool textChanged = roles.isEmpty() || roles.contains(Qt::DisplayRole);
+  const bool descriptionChanged = roles.isEmpty() || roles.contains(Qt::AccessibleDescriptionRole);
+  for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+    for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+      QString& announced = announcedNames_[static_cast<std::size_t>(row * grid_.columnCount() + column)];
+      const QString name = AccessibleCellName(grid_.cell(column, row));
+      if (textChanged && name != announced) {
+        announced = name;
+        NotifyCell(grid_, column, row, QAccessible::NameChanged);
+      }
+      if (descriptionChanged) NotifyCell(grid_, column, row, QAccessible::DescriptionChanged);
+    }
+  }
+}
+
+// QTableView numbers the cells of its selection events counting its hidden
+// headers; the grid's table has none.
+void StringGridAnnouncer::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+  announceSelection(selected, QAccessible::SelectionAdd);
+  announceSelection(deselected, QAccessible::SelectionRemove);
+}
+
+void StringGridAnnouncer::announceSelection(const QItemSelection& cells, QAccessible::Event type) {
+  if (!QAccessible::isActive()) return;
+  for (const QModelIndex& index : cells.indexes()) NotifyCell(grid_, index.column(), index.row(), type);
+}
+
+}  // namespace platform
