@@ -2,8 +2,8 @@
 // opened and in the desktop's language, the command line (--help, --version,
 // a refusal), the scale factor, and the words for a start without a display.
 // Then the application object, the program's language, the main window
-// (which makes the engine and seeds its random source from the clock) and the
-// event loop. The application keeps its default title, taken from the program
+// (which makes the engine and seeds its random source from the clock), the
+// application's icon and the event loop. The application keeps its default title, taken from the program
 // file's name; the window system learns the desktop file it belongs to.
 #include <QApplication>
 #include <QDir>
@@ -48,8 +48,12 @@ int main(int argc, char* argv[]) {
   guard.release();
   InstallProgramTranslations();
   QGuiApplication::setDesktopFileName(QStringLiteral(BROVIK_DESKTOP_ID));
-  application.setWindowIcon(ProgramIcon());
   TForm1 Form1;
   Form1.show();
+  // The application's icon, which the message boxes show, comes once the
+  // window is up: on X11 Qt gives a window shown while the application has
+  // an icon that icon first and then its own, the same third of a megabyte
+  // twice to the X server before the window appears.
+  application.setWindowIcon(ProgramIcon());
   return application.exec();
 }

@@ -42,6 +42,12 @@ x11() {
   echo "$wm_class"
   [[ $wm_class == *", \"$class\"" ]] || fail "WM_CLASS is not of the class $class"
   echo "PASS: the window's class is $class, as StartupWMClass says"
+  # The window carries the program's icon in each size it comes in (all of
+  # the property: xprop reads its first part only unless told its length).
+  local sizes
+  sizes=$(xprop -len 4000000 -id "$window" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x [0-9]*).*/\1/p' | sort -n | paste -sd ' ')
+  [ "$sizes" = "16 24 32 48 64 128 256" ] || fail "the window's icon has the sizes '$sizes'"
+  echo "PASS: the window's icon comes in the sizes $sizes"
 }
 
 wayland() {
