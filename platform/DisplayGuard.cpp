@@ -73,8 +73,9 @@ void DisplayGuard::release() {
   if (guarding) PassOnHeld();
 }
 
-QString NoDisplayLine(const QString& program, const QString& display, const QString& waylandDisplay) {
-  if (display.isEmpty() && waylandDisplay.isEmpty()) {
+QString NoDisplayLine(const QString& program, const QString& display, const QString& waylandDisplay,
+                      const QString& displayOption) {
+  if (display.isEmpty() && waylandDisplay.isEmpty() && displayOption.isEmpty()) {
     //: Said when the program starts where there is no display; %1 is the program.
     return QCoreApplication::translate("DisplayGuard",
                                        "%1: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY "
@@ -82,10 +83,11 @@ QString NoDisplayLine(const QString& program, const QString& display, const QStr
         .arg(program);
   }
   QStringList named;
-  if (!display.isEmpty()) named.append(QStringLiteral("DISPLAY=%1").arg(display));
+  if (!displayOption.isEmpty()) named.append(QStringLiteral("-display %1").arg(displayOption));
+  else if (!display.isEmpty()) named.append(QStringLiteral("DISPLAY=%1").arg(display));
   if (!waylandDisplay.isEmpty()) named.append(QStringLiteral("WAYLAND_DISPLAY=%1").arg(waylandDisplay));
-  //: Said when the display named in the environment cannot be opened; %1 is the program, %2 the display's
-  //: variable and value, such as DISPLAY=:1.
+  //: Said when the display named in the environment or on the command line cannot be opened; %1 is the
+  //: program, %2 the display's variable and value, such as DISPLAY=:1, or the option, such as -display :1.
   return QCoreApplication::translate("DisplayGuard",
                                      "%1: no display to show the window on (%2 cannot be opened); start it from a "
                                      "desktop session, or name a display that is running")

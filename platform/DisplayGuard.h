@@ -24,9 +24,11 @@ public:
 };
 
 // The line for a start where no display can be opened, from the values of
-// DISPLAY and WAYLAND_DISPLAY (empty when unset). It is worded before the
-// application object that connects is made, while the program's language can
-// still be loaded.
-QString NoDisplayLine(const QString& program, const QString& display, const QString& waylandDisplay);
+// DISPLAY and WAYLAND_DISPLAY and of the option -display, which names the X11
+// display instead of DISPLAY (each empty when not given). It is worded before
+// the application object that connects is made, while the program's language
+// can still be loaded.
+QString NoDisplayLine(const QString& program, const QString& display, const QString& waylandDisplay,
+                      const QString& displayOption);
 
 }  // namespace platform

@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
       return EXIT_FAILURE;
     }
     noDisplayLine = platform::NoDisplayLine(QCoreApplication::applicationName(), qEnvironmentVariable("DISPLAY"),
-                                            qEnvironmentVariable("WAYLAND_DISPLAY"));
+                                            qEnvironmentVariable("WAYLAND_DISPLAY"), DisplayOption());
   }
   platform::DisplayGuard guard(noDisplayLine);
   QApplication application(argc, argv);

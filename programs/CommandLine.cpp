@@ -78,6 +78,13 @@ void Describe(QCommandLineParser& parser) {
 
 }  // namespace
 
+QString DisplayOption() {
+  QCommandLineParser parser;
+  Describe(parser);
+  parser.parse(QCoreApplication::arguments());
+  return parser.value(QStringLiteral("display"));
+}
+
 std::optional<int> ReadCommandLine() {
   QCoreApplication::setApplicationVersion(QStringLiteral(BROVIK_VERSION));
   QCommandLineParser parser;

@@ -1,6 +1,7 @@
 #pragma once
 // What the program answers on its command line, read before any display is
 // opened: --help and --version, Qt's own options, and a refusal of anything else.
+#include <QString>
 #include <optional>
 
 // Answers --help (-h) and --version (-v) and ends the program with status 0;
@@ -8,3 +9,6 @@
 // option, an argument, or an option without its value is named on standard
 // error and the status returned. Nothing where the window is to open.
 std::optional<int> ReadCommandLine();
+
+// The display that -display names, or an empty text.
+QString DisplayOption();

@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>%1: no display to show the window on (%2 cannot be opened); start it from a desktop session, or name a display that is running</source>
-        <extracomment>Said when the display named in the environment cannot be opened; %1 is the program, %2 the display&apos;s variable and value, such as DISPLAY=:1.</extracomment>
+        <extracomment>Said when the display named in the environment or on the command line cannot be opened; %1 is the program, %2 the display&apos;s variable and value, such as DISPLAY=:1, or the option, such as -display :1.</extracomment>
         <translation>%1: no hay pantalla donde mostrar la ventana (no se puede abrir %2); inícialo desde una sesión de escritorio o indica una pantalla que esté en marcha</translation>
     </message>
 </context>

@@ -67,7 +67,7 @@ check "a Qt option without its value" 2 "" "Brovik7: Missing value after '-style
 # Each of Qt's options, with a single dash and with two, is taken with its
 # value: the program goes on to the display, which is missing.
 qt_options=(-reverse "-stylesheet x" "-stylesheet=x" "-style fusion" "-style=fusion" "-platformtheme x"
-  "-platformpluginpath x" "-platform xcb" "-plugin x" "-display :5" "-geometry 10x10" "-qwindowgeometry 10x10"
+  "-platformpluginpath x" "-platform xcb" "-plugin x" "-geometry 10x10" "-qwindowgeometry 10x10"
   "-title x" "-qwindowtitle x" "-icon x" "-qwindowicon x" "-session x" "-name x" "-visual 1" -nograb -dograb
   -widgetcount "-qmljsdebugger=port:1234" "-qmljsdebugger port:1234")
 for option in "${qt_options[@]}"; do
@@ -77,6 +77,21 @@ for option in "${qt_options[@]}"; do
 done
 check "Qt's options before --version" 0 "Brovik7 7.0" "" "$release" -reverse -stylesheet x -platformtheme x --version
 check "no display" 1 "" "$no_display" "$release"
+check "no display, test build" 1 "" "${no_display/Brovik7:/Brovik7test:}" "$testbuild"
+with=(DISPLAY=:97)
+check "a display that cannot be opened" 1 "" \
+  "Brovik7: no display to show the window on (DISPLAY=:97 cannot be opened); start it from a desktop session, or name a display that is running" \
+  "$release"
+# The display named on the command line is the one Qt opens, not DISPLAY's.
+for option in -display --display; do
+  check "a display named by $option that cannot be opened" 1 "" \
+    "Brovik7: no display to show the window on (-display :98 cannot be opened); start it from a desktop session, or name a display that is running" \
+    "$release" $option :98
+done
+with=(WAYLAND_DISPLAY=no-such-wayland-display QT_QPA_PLATFORM=wayland)
+check "a Wayland display that cannot be opened" 1 "" \
+  "Brovik7: no display to show the window on (WAYLAND_DISPLAY=no-such-wayland-display cannot be opened); start it from a desktop session, or name a display that is running" \
+  "$release"
 # Qt takes -platform and -style; what is left is refused by name, before the window opens.
 with=()
 check "an unknown option" 2 "" "Brovik7: Unknown option 'frobnicate'. Try 'Brovik7 --help'." \
