@@ -170,7 +170,7 @@ for damage in "${damages[@]}"; do
   # The window opens offscreen and runs until the timeout ends it, not a crash.
   with=(LC_ALL=de_DE.UTF-8 LANGUAGE=de QT_QPA_PLATFORM=offscreen)
   check "a $name catalogue: the window starts, and the line is said once" 124 "" "$bad_catalogue" \
-    timeout 2 "$prefix/games/Brovik7"
+    timeout 1 "$prefix/games/Brovik7"
 done
 
 [ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }
