@@ -9,7 +9,8 @@
 // both (StringGrid::isSilenced) while the focus arrives and the view moves,
 // and the announcer sends one focus event for the current cell instead: when
 // the focus has come in (once the event loop runs again), when the current
-// cell moves, and for a click when its button comes up. Orca takes a clicked
+// cell moves (also when the editor closes on the way, and after the key-press
+// hook when the hook moved it), and for a click when its button comes up. Orca takes a clicked
 // object that has the focus by the time it handles the press for one it need
 // not speak of. The cell the focus came in on carries the grid's description
 // until the focus moves on, since a screen reader that enters a table through
