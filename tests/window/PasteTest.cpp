@@ -236,6 +236,11 @@ void PasteTest::longLinesAreCutAndSaid_data() {
   // Its last line is a single space.
   QTest::newRow("a 1 MiB line at the end of Memo2") << Target::Memo2 << "[Ctrl+End]" << mebibyteLine << 1
                                                     << QString(longest - 1, u'x') << QStringList{cut(9999, 1048576)};
+  // Two lines into that first line after its "Th": the first joins the 2 characters before the caret, the
+  // second the 64 behind it.
+  QTest::newRow("two long lines into the middle of Memo2's first line")
+      << Target::Memo2 << "[Ctrl+Home][Right][Right]" << QString(20000, u'y') + u'\n' + QString(20000, u'z') << 1
+      << QString(longest - 2, u'y') + u'\n' + QString(longest - 64, u'z') << QStringList{cut(19935, 40001)};
   const QString lines = QStringLiteral("a\n") + QString(20000, u'y') + QStringLiteral("\r\nb\rc");
   QTest::newRow("each line of a paste cut on its own, CR LF and CR breaking lines")
       << Target::Memo1 << "[Ctrl+End]" << lines << 1
