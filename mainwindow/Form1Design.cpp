@@ -57,11 +57,17 @@ const QColor Memo2Colour(255, 255, 221);
 const QColor Memo2TextColour(0, 0, 0);
 const QColor FooterColour(0, 0, 255);
 
-// The control with its design's object name and place in its parent.
+// The control with its design's object name and place in its parent. Under a
+// right-to-left language the place mirrors about the parent's vertical centre
+// line, as such desktops show every program.
 template <typename Widget>
 Widget* Designed(Widget* widget, const char* name, const QRect& geometry) {
   widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(geometry);
+  const int parentWidth = widget->parentWidget()->width();
+  widget->setGeometry(widget->isRightToLeft()
+                          ? QRect(parentWidth - geometry.x() - geometry.width(), geometry.y(), geometry.width(),
+                                  geometry.height())
+                          : geometry);
   return widget;
 }
 
@@ -153,10 +159,11 @@ void TForm1::createControls() {
   }};
   for (const LabelDesign& design : LabelDesigns) {
     QWidget* parent = design.inGroupBox ? static_cast<QWidget*>(GroupBox1) : this;
-    QLabel* label = Designed(new QLabel(tr(design.text), parent), design.name, design.geometry);
+    auto* label = new QLabel(tr(design.text), parent);
     if (design.font != FontKind::Window) label->setFont(DesignFont(design.font));
-    label->resize(label->size().expandedTo(label->sizeHint()));
-    this->*design.member = label;
+    // A label grows from the edge its text starts at.
+    const QSize size = design.geometry.size().expandedTo(label->sizeHint());
+    this->*design.member = Designed(label, design.name, QRect(design.geometry.topLeft(), size));
   }
 
   SolveBtn = MakeButton(this, "SolveBtn", {480, 392, 75, 25},

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLocale>
 #include <QScreen>
+#include <QScrollBar>
 #include <QWindow>
 #include <algorithm>
 
@@ -16,6 +17,7 @@
 #include "ScreenPlacement.h"
 #include "ScrolledClient.h"
 #include "Solver.h"
+#include "StaticText.h"
 #include "StringGrid.h"
 #include "TargetCounts.h"
 #include "TickCounter.h"
@@ -71,8 +73,19 @@ void TForm1::placeOnScreen() {
   const QSize client = OuterSize - frameSize;
   const QRect available = platform::AvailableArea(*screen());
   client_->setContentSize(client);
+  if (isRightToLeft()) mirrorAbout(client.width());
   resize(client.boundedTo(available.size() - frameSize));
   move(platform::ScreenCentreTopLeft(screen()->geometry(), available, size() + frameSize));
+}
+
+// The controls were mirrored about the design's width; the frame leaves the
+// content a little narrower.
+void TForm1::mirrorAbout(int width) {
+  const int shift = width - mirroredWidth_;
+  mirroredWidth_ = width;
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child != StaticText1 && !qobject_cast<QScrollBar*>(child)) child->move(child->pos() + QPoint(shift, 0));
+  }
 }
 
 void TForm1::FormActivate([[maybe_unused]] QObject* Sender) {

@@ -85,6 +85,9 @@ private:
   // on a screen whose available area is smaller, the frame fits that area,
   // with its title bar inside it, and the controls scroll.
   void placeOnScreen();
+  // Under a right-to-left language: moves the controls so that they mirror
+  // about the centre line of a content `width` wide.
+  void mirrorAbout(int width);
 
   // Form1Accessibility.cpp: what assistive tools read besides the texts.
   void describeForAccessibility();
@@ -101,6 +104,7 @@ private:
   bool activated_ = false;
   bool placed_ = false;
   QMargins placedFrame_;
+  int mirroredWidth_ = OuterSize.width();
   // What Memo1 lists, worded for speech: a solution's letters one by one.
   QStringList spokenListing_;
 

@@ -3,7 +3,10 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QMimeData>
+#include <QStyle>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTextOption>
 #include <algorithm>
 
 #include "MessageBox.h"
@@ -43,6 +46,13 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setTabChangesFocus(true);
+  // Its lines run in the window's direction: a right-to-left window starts
+  // them at the right, as it does the other texts. The plain text layout does
+  // not mirror the alignment itself.
+  QTextOption option = document()->defaultTextOption();
+  option.setTextDirection(layoutDirection());
+  option.setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft) | Qt::AlignAbsolute);
+  document()->setDefaultTextOption(option);
 }
 
 void Memo::addLine(const QString& line) { appendPlainText(line); }

@@ -1,10 +1,11 @@
 #pragma once
-// A multi-line text box: editable, wrapping long lines, without scroll bars;
-// Tab moves the focus on instead of typing a tab. A paste, a drop or the
-// context menu's Paste inserts the plain text offered and nothing else: where
-// the offer holds no text (an empty clipboard, an image) nothing is inserted.
-// A line the paste would make longer than LongestPastedLine characters is cut
-// there, and a message box says how much was left out.
+// A multi-line text box: editable, wrapping long lines, without scroll bars,
+// its lines in the direction of the window it is made in. Tab moves the focus
+// on instead of typing a tab. A paste, a drop or the context menu's Paste
+// inserts the plain text offered and nothing else: where the offer holds no
+// text (an empty clipboard, an image) nothing is inserted. A line the paste
+// would make longer than LongestPastedLine characters is cut there, and a
+// message box says how much was left out.
 #include <QPlainTextEdit>
 #include <QStringList>
 

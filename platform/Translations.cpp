@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -100,6 +101,11 @@ QString InstallTranslations(const QStringList& uiLanguages, const QString& folde
       QCoreApplication::installTranslator(qt);
     QCoreApplication::installTranslator(program);
     QLocale::setDefault(locale);
+    // Qt's own catalogue would say so too, but only once its language change
+    // is delivered; an explicit direction holds from the first window on.
+    // Before the display there is no application to lay out.
+    if (locale.textDirection() == Qt::RightToLeft && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+      QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     return QFileInfo(program->filePath()).completeBaseName().mid(name.size() + 1);
   }
   QLocale::setDefault(QLocale::c());

@@ -19,10 +19,13 @@ QStringList DesktopLanguages();
 
 // Goes through the desktop's languages in order of preference (as
 // DesktopLanguages gives them) and stops at the first that is English or that
-// `folder` holds a catalogue `name` for. For the latter it installs that catalogue and Qt's own for the
-// same language into the application, where the catalogue's SHA-256 is the
-// one `digests` holds for its file name; otherwise the program stays English
-// and standard error says why. Returns the catalogue's language as in
+// `folder` holds a catalogue `name` for. For the latter it installs that
+// catalogue and Qt's own for the same language into the application, where the
+// catalogue's SHA-256 is the one `digests` holds for its file name; otherwise
+// the program stays English and standard error says why. Numbers are then
+// written as that language writes them (QLocale's default), and a
+// right-to-left language lays the windows out from right to left; in English
+// numbers are written as C writes them. Returns the catalogue's language as in
 // its file name ("de"), or an empty text where the program stays English.
 QString InstallTranslations(const QStringList& uiLanguages, const QString& folder, const QString& name,
                             const QHash<QString, QByteArray>& digests);

@@ -130,6 +130,8 @@ languages=(
   "pt_BR|-h, --help Mostra a ajuda sobre as opções da linha de comando.|Brovik7: Opção desconhecida “bogus”. Tente “Brovik7 --help”."
   "pl|-h, --help Wyświetla pomoc dotyczącą opcji wiersza poleceń.|Brovik7: Nieznana opcja „bogus”. Spróbuj „Brovik7 --help”."
   "ru|-h, --help Показывает справку по параметрам командной строки.|Brovik7: Неизвестный параметр «bogus». Попробуйте «Brovik7 --help»."
+  "ja|-h, --help コマンドラインオプションのヘルプを表示します。|Brovik7: 「bogus」は不明なオプションです。「Brovik7 --help」を試してください。"
+  "ar|-h, --help يعرض المساعدة حول خيارات سطر الأوامر.|Brovik7: خيار غير معروف «bogus». جرّب «Brovik7 --help»."
 )
 english_help_lines="Displays|Usage:|Options:|A logic puzzle"
 for row in "${languages[@]}"; do

@@ -10,10 +10,10 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <algorithm>
 #include <climits>
@@ -40,7 +40,9 @@ int ButtonRoom(QAbstractButton& button) {
   return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
 }
 
-// The title starts where the style puts it and must end inside the box.
+// The title starts where the style puts it and must end inside the box: at
+// its right, or under a right-to-left language at its left, so its end is
+// measured from the edge it starts at.
 int GroupTitleEnd(QGroupBox& box) {
   QStyleOptionGroupBox option;
   option.initFrom(&box);
@@ -48,7 +50,8 @@ int GroupTitleEnd(QGroupBox& box) {
   option.textAlignment = box.alignment();
   option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
   const QRect label = box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
-  return label.left() + QFontMetrics(box.font()).horizontalAdvance(box.title());
+  const int advance = QFontMetrics(box.font()).horizontalAdvance(box.title());
+  return box.isRightToLeft() ? box.width() - (label.right() + 1 - advance) : label.left() + advance;
 }
 
 // The memo's text area: the viewport less the document's margin on each side.
@@ -91,11 +94,17 @@ void Measure(TForm1& form, const LabelRooms& labelRooms, QVector<Fit>& fits) {
     if (line.startsWith(QLatin1String("    ")))
       fits.append({help->objectName() + QStringLiteral(" (indented line)"), line,
                    QFontMetrics(help->font()).horizontalAdvance(line), helpRoom.width()});
-  // A word wider than a line would stand out of the box.
+  // A piece that no line may break inside (a word, or a few CJK characters
+  // and their marks) wider than a line would stand out of the box.
   QString longestWord;
-  for (const QString& word : helpText.split(QRegularExpression(QStringLiteral("\\s")), Qt::SkipEmptyParts))
-    if (QFontMetrics(help->font()).horizontalAdvance(word) > QFontMetrics(help->font()).horizontalAdvance(longestWord))
-      longestWord = word;
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, helpText);
+  qsizetype start = 0;
+  for (qsizetype end = breaks.toNextBoundary(); end != -1; end = breaks.toNextBoundary()) {
+    const QString piece = helpText.mid(start, end - start).trimmed();
+    if (QFontMetrics(help->font()).horizontalAdvance(piece) > QFontMetrics(help->font()).horizontalAdvance(longestWord))
+      longestWord = piece;
+    start = end;
+  }
   fits.append({help->objectName() + QStringLiteral(" (longest word)"), longestWord,
                QFontMetrics(help->font()).horizontalAdvance(longestWord), helpRoom.width()});
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QXmlStreamReader>
 #include <algorithm>
 
@@ -11,11 +12,13 @@
 QStringList ShippedLanguages() { return QStringLiteral(BROVIK_LANGUAGES).split(QLatin1Char(',')); }
 
 LanguageScope::LanguageScope(const QStringList& uiLanguages, const QString& folder)
-    : chosen_(platform::InstallTranslations(uiLanguages,
+    : direction_(QGuiApplication::layoutDirection()),
+      chosen_(platform::InstallTranslations(uiLanguages,
                                             folder.isNull() ? QStringLiteral(BROVIK_TRANSLATIONS_BUILD_DIR) : folder,
                                             QStringLiteral("brovik"), BuiltCatalogueDigests())) {}
 
-LanguageScope::LanguageScope(std::unique_ptr<QTranslator> translator) : own_(std::move(translator)) {
+LanguageScope::LanguageScope(std::unique_ptr<QTranslator> translator)
+    : direction_(QGuiApplication::layoutDirection()), own_(std::move(translator)) {
   QCoreApplication::installTranslator(own_.get());
 }
 
@@ -25,6 +28,7 @@ LanguageScope::~LanguageScope() {
   const auto installed = QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly);
   for (QTranslator* translator : installed) delete translator;
   QLocale::setDefault(numbers_);
+  QGuiApplication::setLayoutDirection(direction_);
 }
 
 namespace {

@@ -31,6 +31,7 @@ public:
 
 private:
   QLocale numbers_;  // QLocale's default before
+  Qt::LayoutDirection direction_;  // the application's before
   QString chosen_;
   std::unique_ptr<QTranslator> own_;
 };

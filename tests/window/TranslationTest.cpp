@@ -19,6 +19,7 @@
 #include "Memo.h"
 #include "ModalBoxCloser.h"
 #include "PlatformNoise.h"
+#include "StringGrid.h"
 #include "Translations.h"
 #include "WindowFixture.h"
 
@@ -122,6 +123,7 @@ private slots:
   void qtsOwnTextsAreTranslated_data();
   void qtsOwnTextsAreTranslated();
   void everyLanguageIsBuilt();
+  void arabicMirrorsTheWindow();
   void timeIsWrittenAsTheLanguageWritesNumbers_data();
   void timeIsWrittenAsTheLanguageWritesNumbers();
   void catalogueNotBuiltLeavesTheWindowEnglish_data();
@@ -140,6 +142,8 @@ void TranslationTest::languageFollowsTheDesktop_data() {
   QTest::newRow("Swiss Italian finds Italian") << QStringList{"it-CH"} << "it" << "Risolvi";
   QTest::newRow("Polish") << QStringList{"pl-PL"} << "pl" << "Rozwiąż";
   QTest::newRow("Russian") << QStringList{"ru-RU"} << "ru" << "Решить";
+  QTest::newRow("Japanese") << QStringList{"ja-JP"} << "ja" << "解く";
+  QTest::newRow("Egyptian Arabic finds Arabic") << QStringList{"ar-EG"} << "ar" << "حلّ";
   QTest::newRow("a language not shipped, then French") << QStringList{"nl-NL", "fr-FR"} << "fr" << "Résoudre";
   QTest::newRow("English before German") << QStringList{"en-US", "de-DE"} << "" << "Solve";
   QTest::newRow("British English") << QStringList{"en-GB"} << "" << "Solve";
@@ -252,6 +256,8 @@ void TranslationTest::qtsOwnTextsAreTranslated_data() {
   QTest::newRow("pt_BR") << "pt_BR" << "&Desfazer" << "OK";
   QTest::newRow("pl") << "pl" << "&Cofnij" << "OK";
   QTest::newRow("ru") << "ru" << "&Отменить действие" << "OK";
+  QTest::newRow("ja") << "ja" << "元に戻す(&U)" << "OK";
+  QTest::newRow("ar") << "ar" << "&تراجع" << "حسنًا";
 }
 
 // Qt's catalogue lies in Qt's translations path (Debian: qt6-translations-l10n).
@@ -280,12 +286,86 @@ void TranslationTest::qtsOwnTextsAreTranslated() {
 
 // Each language's catalogue is built and says so of itself.
 void TranslationTest::everyLanguageIsBuilt() {
-  QCOMPARE(ShippedLanguages(), (QStringList{"de", "fr", "es", "it", "pt_BR", "pl", "ru"}));
+  QCOMPARE(ShippedLanguages(), (QStringList{"de", "fr", "es", "it", "pt_BR", "pl", "ru", "ja", "ar"}));
   for (const QString& language : ShippedLanguages()) {
     QTranslator translator;
     QVERIFY2(translator.load(QStringLiteral(BROVIK_TRANSLATIONS_BUILD_DIR "/brovik_%1.qm").arg(language)),
              qPrintable(language));
     QCOMPARE(translator.language(), language);
+  }
+}
+
+namespace {
+
+// The designed controls (the window's children and the box's) by name, with
+// their places in their parents and the widths they are laid out in: the
+// box's, and for the window's children the content's, which the footer
+// spans (the window may be narrower and scroll it).
+struct Placed {
+  QRect geometry;
+  int parentWidth = 0;
+  bool sizedToText = false;
+};
+
+QHash<QString, Placed> DesignedControls(QWidget& form) {
+  QHash<QString, Placed> controls;
+  for (QWidget* widget : form.findChildren<QWidget*>()) {
+    QWidget* parent = widget->parentWidget();
+    const QString name = widget->objectName();
+    if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
+    if (parent != &form && parent->objectName() != QLatin1String("GroupBox1")) continue;
+    const int width = parent == &form ? driver::Find<QWidget>(form, "StaticText1")->width() : parent->width();
+    controls.insert(name, {widget->geometry(), width, qobject_cast<QLabel*>(widget) != nullptr});
+  }
+  return controls;
+}
+
+}  // namespace
+
+// Under Arabic the window is the English one mirrored about its vertical
+// centre line, control by control; a label, sized to its text, keeps the edge
+// its text starts at. The grids run from right to left and the letters stay.
+void TranslationTest::arabicMirrorsTheWindow() {
+  QHash<QString, Placed> english;
+  {
+    TForm1 form;
+    SHOW_FORM(form);
+    english = DesignedControls(form);
+  }
+  const LanguageScope scope({QStringLiteral("ar")});
+  QCOMPARE(scope.chosen(), QStringLiteral("ar"));
+  TForm1 form;
+  SHOW_FORM(form);
+  QVERIFY(form.isRightToLeft());
+  const QHash<QString, Placed> arabic = DesignedControls(form);
+  QCOMPARE(arabic.size(), english.size());
+  QVERIFY(arabic.size() >= 15);
+  for (auto control = english.cbegin(); control != english.cend(); ++control) {
+    const QRect source = control->geometry;
+    const QRect mirrored = arabic.value(control.key()).geometry;
+    const QString where = control.key() + QStringLiteral(": English %1,%2 %3x%4, Arabic %5,%6 %7x%8")
+                                              .arg(source.x()).arg(source.y()).arg(source.width()).arg(source.height())
+                                              .arg(mirrored.x()).arg(mirrored.y()).arg(mirrored.width())
+                                              .arg(mirrored.height());
+    QCOMPARE(arabic.value(control.key()).parentWidth, control->parentWidth);
+    QVERIFY2(mirrored.x() + mirrored.width() == control->parentWidth - source.x(), qPrintable(where));
+    QVERIFY2(mirrored.y() == source.y() && mirrored.height() == source.height(), qPrintable(where));
+    if (!control->sizedToText) QVERIFY2(mirrored.width() == source.width(), qPrintable(where));
+  }
+  QVERIFY(driver::Find<platform::Memo>(form, "Memo2")->x() > form.width() / 2);
+
+  for (const char* name : {"StringGrid1", "StringGrid2", "StringGrid3"}) {
+    platform::StringGrid* grid = driver::Grid(form, name);
+    const QRect first = grid->visualRect(grid->model()->index(0, 0));
+    const QRect last = grid->visualRect(grid->model()->index(0, grid->columnCount() - 1));
+    QVERIFY2(first.left() > last.left(), name);
+  }
+  platform::StringGrid* stacks = driver::Grid(form, "StringGrid1");
+  for (int column = 0; column < stacks->columnCount(); ++column) {
+    QString stack;
+    for (int row = 0; row < stacks->rowCount(); ++row) stack += stacks->cell(column, row);
+    std::sort(stack.begin(), stack.end());
+    QCOMPARE(stack, QStringLiteral("ABCDEF"));
   }
 }
 
