@@ -328,7 +328,7 @@ unique solutions.
     <message>
         <source>Only %1 of the %2 characters pasted were inserted: a line holds at most %3 characters.</source>
         <extracomment>Said after a paste into a text box that was cut; %1 is the characters inserted, %2 those offered, %3 the longest line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أُدرج %1 فقط من الحروف الملصقة البالغ عددها %2: لا يتسع السطر لأكثر من %3 من الحروف.</translation>
     </message>
 </context>
 </TS>

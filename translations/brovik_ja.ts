@@ -322,7 +322,7 @@ unique solutions.
     <message>
         <source>Only %1 of the %2 characters pasted were inserted: a line holds at most %3 characters.</source>
         <extracomment>Said after a paste into a text box that was cut; %1 is the characters inserted, %2 those offered, %3 the longest line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>貼り付けた %2 文字のうち、%1 文字だけを挿入しました。1 行は最大 %3 文字です。</translation>
     </message>
 </context>
 </TS>
