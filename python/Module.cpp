@@ -1,7 +1,7 @@
 // The module ucombov2: the arrangement engine TComboSet for Python. Every
 // argument is checked before it reaches the engine (Arguments.h), each
-// ComboSet and each walk holds an engine of its own, and every call runs
-// with the interpreter's lock held, so no two calls touch one engine at once.
+// ComboSet and each walk holds an engine of its own, and no call releases
+// the interpreter's lock, so calls on one set from several threads take turns.
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
@@ -28,9 +28,9 @@ py::object Steal(PyObject* object) {
 
 py::object KindObject(TComboKind kind) { return py::handle(KindEnum)(static_cast<int>(kind)); }
 
-// OverflowError for a count the engine cannot hold: the arguments are
-// right, the answer does not fit.
-// `what()` names the count in the message, built only for it.
+// OverflowError for a count the engine cannot hold (the arguments are
+// right, the answer does not fit); `what()` names the count in the message
+// and is built only for it.
 template <class What>
 std::int64_t Held(std::int64_t count, What what) {
   if (count != TComboSet::CountOutOfRange) return count;
@@ -135,6 +135,9 @@ void AddKinds(py::module_& m) {
 }  // namespace
 
 PYBIND11_MODULE(ucombov2, m) {
+  // The stubs give the types; pybind11's signatures would only say "handle".
+  py::options options;
+  options.disable_function_signatures();
   m.doc() =
       "Counts, walks and selects by rank the arrangements of r positions drawn from the values 1 to n, in twelve "
       "kinds (Kind). Ranks count from 1: rank 1 is the first arrangement of a walk, rank total the last.";

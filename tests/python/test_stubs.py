@@ -1,10 +1,14 @@
-"""The type stubs: mypy's stubtest finds them true to the module, and mypy
-accepts a typed use of the module and rejects a wrong one."""
+"""The type stubs: mypy's stubtest finds them true to the module, mypy
+accepts a typed use of the module and rejects a wrong one, and each stub's
+docstring, for editors, is the module's own."""
 
+import ast
 import os
 import pathlib
 import subprocess
 import sys
+
+import ucombov2
 
 STUBS = pathlib.Path(__file__).resolve().parents[2] / "python"
 
@@ -56,3 +60,39 @@ def test_mypy_accepts_a_typed_use_and_rejects_a_wrong_one(tmp_path):
     assert 'Argument 1 to "ComboSet" has incompatible type "float"' in result.stdout
     assert 'Incompatible types in assignment (expression has type "Tuple[int, ...]", variable has type "str")' \
         in result.stdout
+
+
+def stub_docstrings():
+    """(dotted name, docstring) of the module, every class, function and property of the stubs."""
+    tree = ast.parse((STUBS / "ucombov2.pyi").read_text())
+    found = [("", ast.get_docstring(tree))]
+    for node in tree.body:
+        if isinstance(node, (ast.ClassDef, ast.FunctionDef)):
+            found.append((node.name, ast.get_docstring(node)))
+        if isinstance(node, ast.ClassDef):
+            found += [(f"{node.name}.{member.name}", ast.get_docstring(member))
+                      for member in node.body if isinstance(member, ast.FunctionDef)]
+    return found
+
+
+def runtime_docstring(name):
+    owner = ucombov2
+    for part in filter(None, name.split(".")):
+        owner = owner.__dict__[part] if isinstance(owner, type) else getattr(owner, part)
+    return owner.__doc__
+
+
+def words(text):
+    return " ".join(text.split()) if text else None
+
+
+def test_each_stub_docstring_is_the_modules_own():
+    compared = 0
+    for name, docstring in stub_docstrings():
+        runtime = runtime_docstring(name)
+        if runtime and runtime.startswith("Implement "):  # CPython's own for its slots
+            assert docstring is None, name
+            continue
+        assert words(docstring) == words(runtime), name
+        compared += 1
+    assert compared >= 20
