@@ -143,13 +143,14 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
   if (typed && !isEditorOpen()) {
     event->accept();
     if (editable_ && OpensEditor(*typed)) {
-      bool opened = false;
-      inStage(Stage::OpeningEditor, [&] { opened = edit(currentIndex(), AnyKeyPressed, nullptr); });
       // The editor's key handling runs the hook for the key that opened it.
-      if (opened && editor()) {
+      bool handled = false;
+      inStage(Stage::EditorLendsFocus, [&] {
+        if (!edit(currentIndex(), AnyKeyPressed, nullptr) || !editor()) return;
         QCoreApplication::sendEvent(editor(), event);
-        return;
-      }
+        handled = true;
+      });
+      if (handled) return;
     }
     runKeyPress(typed->toLatin1());
     return;
@@ -187,7 +188,7 @@ std::optional<bool> StringGrid::editorEvent(QLineEdit& editor, QEvent& event) {
     // closes the editor again, and the focus, seen by assistive tools, never
     // moved.
     case QEvent::Show:
-      if (stage_ == Stage::OpeningEditor) editor.setFocusProxy(this);
+      if (stage_ == Stage::EditorLendsFocus) editor.setFocusProxy(this);
       return std::nullopt;
     // A box the hook shows takes the focus; the editor stays open for the
     // character as the hook leaves it.
@@ -210,9 +211,9 @@ bool StringGrid::editorKeyPress(QLineEdit& editor, QKeyEvent& event) {
 
   const char original = typed->toLatin1();
   QPointer<QLineEdit> open(&editor);
+  const bool lentFocus = stage_ == Stage::EditorLendsFocus;
   const char key = runKeyPress(original);
-  const bool lentFocus = open && open->focusProxy() == this;
-  if (lentFocus) open->setFocusProxy(nullptr);
+  if (lentFocus && open) open->setFocusProxy(nullptr);
   if (!open || this->editor() != open) return true;  // the hook moved on, closing the editor
   if (lentFocus) {
     static_cast<StringGridEditor*>(open.data())->standForItself();

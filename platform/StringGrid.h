@@ -18,8 +18,8 @@
 // Four walks through it, on an editable grid:
 //
 // - An accepted letter, typed with the editor closed. keyPressEvent opens the
-//   editor on the current cell with its whole text selected (OpeningEditor:
-//   the editor lends the grid its focus) and hands it the key; the editor's
+//   editor on the current cell with its whole text selected and hands it the
+//   key (EditorLendsFocus: the editor lends the grid its focus); the editor's
 //   keys come to editorKeyPress, which runs the hook (InHook). The hook stores
 //   the letter and moves the current cell, which closes the editor (the view
 //   moves it in ViewMoves); the new current cell is announced once the hook
@@ -141,9 +141,9 @@ private:
   // Where the event being handled stands on the grid's path.
   enum class Stage {
     Idle,
-    // A typed character opens the editor, which lends the grid its focus
-    // until the hook has run.
-    OpeningEditor,
+    // A typed character opens the editor and goes to it; the editor lends
+    // the grid its focus (its focus proxy) until the hook has run for it.
+    EditorLendsFocus,
     // The key-press hook runs: a move of the current cell is announced after
     // it, and a box it shows takes the focus without closing the editor.
     InHook,
