@@ -4,6 +4,8 @@ module makes is freed with its last reference."""
 
 import os
 
+import pytest
+
 import ucombov2
 from ucombov2 import Kind
 
@@ -28,6 +30,7 @@ def calls(count: int) -> None:
             next(perms.walk(i + 1))
 
 
+@pytest.mark.skipif("UCOMBOV2_SANITIZED" in os.environ, reason="the sanitizers hold freed memory back")
 def test_a_million_take_and_seek_calls_do_not_grow_the_process():
     calls(100_000)  # the allocator's pools settle
     before = resident_bytes()
