@@ -39,7 +39,11 @@ double TBenchmarks::Fastest(const std::vector<double>& values) {
 
 void TRatioReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
-    if (run.error_occurred) AnyError = true;
+    // A failed run has no time to keep; the ratios leave out a benchmark with none.
+    if (run.error_occurred) {
+      AnyError = true;
+      continue;
+    }
     const std::string name = run.run_name.function_name;
     const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
     const double seconds = run.GetAdjustedCPUTime() / unit;

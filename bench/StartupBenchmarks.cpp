@@ -118,31 +118,38 @@ void End(pid_t pid) {
   waitpid(pid, nullptr, 0);
 }
 
+// One start of the program: its time to the first map, or why there is none.
+struct TStart {
+  double Seconds = 0;
+  const char* Failure = nullptr;
+};
+
+TStart StartOnce(TMapWatch& watch, const char* program, std::vector<std::string>& environment) {
+  if (!watch.Open()) return {0, "no X display to watch (DISPLAY), or it went away"};
+  const Clock::time_point start = Clock::now();
+  const pid_t pid = Start(program, environment);
+  if (pid == 0) return {0, "the program does not start"};
+  const bool mapped = watch.WaitForMap(start + MapTimeout);
+  const Clock::time_point mappedAt = Clock::now();
+  End(pid);
+  watch.Drain();
+  if (!mapped) return {0, "the program mapped no window in time"};
+  return {std::chrono::duration<double>(mappedAt - start).count(), nullptr};
+}
+
+// A failed run is reported once its one iteration is over: Google Benchmark
+// 1.7 stops on a repetition that ends with fewer iterations than the others.
 void TimeStartUp(benchmark::State& state, const char* program, const std::string& language,
                  const std::string& locale) {
   TMapWatch watch;
-  if (!watch.Open()) {
-    state.SkipWithError("no X display to start the programs on (DISPLAY)");
-    return;
-  }
   std::vector<std::string> environment = LanguageEnvironment(language, locale);
+  const char* failure = nullptr;
   for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    const pid_t pid = Start(program, environment);
-    if (pid == 0) {
-      state.SkipWithError("the program does not start");
-      return;
-    }
-    const bool mapped = watch.WaitForMap(start + MapTimeout);
-    const Clock::time_point mappedAt = Clock::now();
-    End(pid);
-    watch.Drain();
-    if (!mapped) {
-      state.SkipWithError("the program mapped no window in time");
-      return;
-    }
-    state.SetIterationTime(std::chrono::duration<double>(mappedAt - start).count());
+    const TStart run = StartOnce(watch, program, environment);
+    failure = run.Failure;
+    state.SetIterationTime(run.Seconds);
   }
+  if (failure) state.SkipWithError(failure);
 }
 
 }  // namespace
