@@ -161,9 +161,9 @@ void TForm1::SolutiongridKeyPress([[maybe_unused]] QObject* Sender, char& Key) {
   if (move.Store) Solutiongrid->setCell(column, row, LetterText(move.Key));
   if (move.Column != column || move.Row != row) Solutiongrid->setCurrentCell(move.Row, move.Column);
   TCandidate candidate;
-  for (int row = 0; row < StackHeight; ++row) {
-    const QString text = Solutiongrid->cell(0, row);
-    candidate[row] = text.isEmpty() ? ' ' : text.front().toLatin1();
+  for (int r = 0; r < StackHeight; ++r) {
+    const QString text = Solutiongrid->cell(0, r);
+    candidate[r] = text.isEmpty() ? ' ' : text.front().toLatin1();
   }
   //: Message box shown when the entered stack solves the puzzle; the carriage return starts its second
   //: line. The box sizes itself to the text.
