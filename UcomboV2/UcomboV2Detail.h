@@ -118,11 +118,15 @@ inline bool TComboSet::NextLexCombo(const std::int32_t r, const std::int32_t n) 
   return true;
 }
 
+// The last combination is 1 to r, the only one with r at position r. On any
+// other the run of consecutive values that ends at position r starts above
+// s[i - 1] + 1 at some i >= 1, since slot 0 holds 0, so the scan needs no
+// bound.
 inline bool TComboSet::NextLexComboDesc(const std::int32_t r, const std::int32_t n) {
   std::int32_t* const s = Selected;
+  if (s[r] == r) return false;
   std::int32_t i = r;
-  while (i > 1 && s[i] == s[i - 1] + 1) --i;
-  if (i == 1 && s[1] == 1) return false;
+  while (s[i] == s[i - 1] + 1) --i;
   --s[i];
   for (std::int32_t v = n - r + i + 1; i < r; ++v) s[++i] = v;
   return true;
