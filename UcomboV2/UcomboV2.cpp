@@ -60,9 +60,12 @@ struct TKindRow {
   bool (TComboSet::*seek)(std::int64_t rank);
   std::int64_t (*count)(std::int32_t r, std::int32_t n);
 
-  // The row of a kind, or for every kind byte above the twelve the row of a
-  // set without arrangements.
-  static const TKindRow& Of(TComboKind kind);
+  // The rows of the twelve kinds in the order of their values, then the row
+  // of a set without arrangements, which every kind byte above them takes.
+  static const TKindRow kKinds[TComboSet::KindCount + 1];
+  static const TKindRow& Of(TComboKind kind) {
+    return kKinds[kind < TComboSet::KindCount ? kind : TComboSet::KindCount];
+  }
 };
 
 namespace {
@@ -75,35 +78,32 @@ std::int64_t noArrangements(std::int32_t, std::int32_t) { return 0; }
 
 }  // namespace
 
-const TKindRow& TKindRow::Of(TComboKind kind) {
-  static constexpr TKindRow rows[TComboSet::KindCount + 1] = {
-      {Family::LexCombo, false, TStep::LexCombo, TStep::LexCombo, TSeek::LexCombo, &TComboSet::SeekLexCombo,
-       TComboSet::Binomial},
-      {Family::LexPerm, false, TStep::LexPerm, TStep::FullLexPerm, TSeek::LexPerm, nullptr, TComboSet::PermCount},
-      {Family::LexCombo, true, TStep::LexComboDesc, TStep::LexComboDesc, TSeek::LexComboDesc,
-       &TComboSet::SeekLexCombo, TComboSet::Binomial},
-      {Family::LexPerm, true, TStep::LexPermDesc, TStep::FullLexPermDesc, TSeek::LexPermDesc, nullptr,
-       TComboSet::PermCount},
-      {Family::ColexCombo, false, TStep::ColexCombo, TStep::ColexCombo, TSeek::ColexCombo,
-       &TComboSet::SeekColexCombo, TComboSet::Binomial},
-      {Family::ColexCombo, true, TStep::ColexComboDesc, TStep::ColexComboDesc, TSeek::ColexComboDesc,
-       &TComboSet::SeekColexCombo, TComboSet::Binomial},
-      {Family::RepPerm, false, TStep::RepPerm, TStep::RepPerm, TSeek::OutOfLine, &TComboSet::SeekRepPerm,
-       TComboSet::RepPermCount},
-      {Family::RepPerm, false, TStep::RepPerm, TStep::RepPerm, TSeek::OutOfLine, &TComboSet::SeekRepPerm,
-       TComboSet::RepPermCount},
-      {Family::RepPerm, true, TStep::RepPermDesc, TStep::RepPermDesc, TSeek::OutOfLine, &TComboSet::SeekRepPerm,
-       TComboSet::RepPermCount},
-      {Family::RepCombo, false, TStep::RepCombo, TStep::RepCombo, TSeek::OutOfLine, &TComboSet::SeekRepCombo,
-       TComboSet::RepComboCount},
-      {Family::RepCombo, false, TStep::RepCombo, TStep::RepCombo, TSeek::OutOfLine, &TComboSet::SeekRepCombo,
-       TComboSet::RepComboCount},
-      {Family::RepCombo, true, TStep::RepComboDesc, TStep::RepComboDesc, TSeek::OutOfLine, &TComboSet::SeekRepCombo,
-       TComboSet::RepComboCount},
-      {Family::None, false, TStep::Stopped, TStep::Stopped, TSeek::OutOfLine, nullptr, noArrangements},
-  };
-  return rows[kind < TComboSet::KindCount ? kind : TComboSet::KindCount];
-}
+constexpr TKindRow TKindRow::kKinds[TComboSet::KindCount + 1] = {
+    {Family::LexCombo, false, TStep::LexCombo, TStep::LexCombo, TSeek::LexCombo, &TComboSet::SeekLexCombo,
+     TComboSet::Binomial},
+    {Family::LexPerm, false, TStep::LexPerm, TStep::FullLexPerm, TSeek::LexPerm, nullptr, TComboSet::PermCount},
+    {Family::LexCombo, true, TStep::LexComboDesc, TStep::LexComboDesc, TSeek::LexComboDesc,
+     &TComboSet::SeekLexCombo, TComboSet::Binomial},
+    {Family::LexPerm, true, TStep::LexPermDesc, TStep::FullLexPermDesc, TSeek::LexPermDesc, nullptr,
+     TComboSet::PermCount},
+    {Family::ColexCombo, false, TStep::ColexCombo, TStep::ColexCombo, TSeek::ColexCombo,
+     &TComboSet::SeekColexCombo, TComboSet::Binomial},
+    {Family::ColexCombo, true, TStep::ColexComboDesc, TStep::ColexComboDesc, TSeek::ColexComboDesc,
+     &TComboSet::SeekColexCombo, TComboSet::Binomial},
+    {Family::RepPerm, false, TStep::RepPerm, TStep::RepPerm, TSeek::OutOfLine, &TComboSet::SeekRepPerm,
+     TComboSet::RepPermCount},
+    {Family::RepPerm, false, TStep::RepPerm, TStep::RepPerm, TSeek::OutOfLine, &TComboSet::SeekRepPerm,
+     TComboSet::RepPermCount},
+    {Family::RepPerm, true, TStep::RepPermDesc, TStep::RepPermDesc, TSeek::OutOfLine, &TComboSet::SeekRepPerm,
+     TComboSet::RepPermCount},
+    {Family::RepCombo, false, TStep::RepCombo, TStep::RepCombo, TSeek::RepCombo, &TComboSet::SeekRepCombo,
+     TComboSet::RepComboCount},
+    {Family::RepCombo, false, TStep::RepCombo, TStep::RepCombo, TSeek::RepCombo, &TComboSet::SeekRepCombo,
+     TComboSet::RepComboCount},
+    {Family::RepCombo, true, TStep::RepComboDesc, TStep::RepComboDesc, TSeek::RepComboDesc, &TComboSet::SeekRepCombo,
+     TComboSet::RepComboCount},
+    {Family::None, false, TStep::Stopped, TStep::Stopped, TSeek::OutOfLine, nullptr, noArrangements},
+};
 
 namespace {
 
@@ -255,11 +255,14 @@ TComboSet::TStep TComboSet::ArrangementStepOfConfiguration() const {
   return R == N && R >= kFullPermutationMinimum ? row.fullStep : row.step;
 }
 
-// The inline selections of the combination kinds read the Pascal table.
+// The inline selections of the combination kinds and the multisets read the
+// Pascal table.
 TComboSet::TSeek TComboSet::InlineSeekOfConfiguration() const {
   const TKindRow& row = TKindRow::Of(Kind);
   const bool combination = row.family == Family::LexCombo || row.family == Family::ColexCombo;
-  return combination && N >= kPascalRows ? TSeek::OutOfLine : row.inlineSeek;
+  const bool multiset = row.family == Family::RepCombo;
+  if ((combination && N >= kPascalRows) || (multiset && N + R - 1 >= kPascalRows)) return TSeek::OutOfLine;
+  return row.inlineSeek;
 }
 
 void TComboSet::ClearArrays() {
@@ -370,7 +373,8 @@ std::int64_t cappedBinomial(std::int64_t x, std::int64_t k, std::int64_t cap) {
     }
     if (m == 0) {
       // Not one factor fits beside c: the common factor first.
-      const std::int64_t next = exactQuotient(c, static_cast<std::uint64_t>(x - k + j + 1), static_cast<std::uint64_t>(j + 1));
+      const std::int64_t next =
+          exactQuotient(c, static_cast<std::uint64_t>(x - k + j + 1), static_cast<std::uint64_t>(j + 1));
       if (next == kOutOfRange) return kAboveCap;
       c = static_cast<std::uint64_t>(next);
       m = 1;
@@ -463,24 +467,16 @@ bool TComboSet::SeekColexCombo(std::int64_t rank) {
   return true;
 }
 
-// Adding i - 1 to position i maps the non-decreasing sequences of r values
-// out of n one to one, in order, onto the combinations of r out of n + r - 1,
-// which Total counts. Slot 0 takes 1, the lower bound of position 1.
+// The multisets beyond the Pascal table: the combinations of r out of
+// n + r - 1, which Total counts, taken back to non-decreasing sequences.
 bool TComboSet::SeekRepCombo(std::int64_t rank) {
   if (!RankAccepted(rank)) {
     ClearSelected();
     return false;
   }
   const std::int32_t r = R;
-  const std::int32_t spreadN = N + r - 1;
-  const std::int64_t ascending = AscendingRank(rank, TKindRow::Of(Kind).descending);
-  if (spreadN < kPascalRows) {
-    SelectLexComboFromTable(Selected, r, spreadN, ascending);
-  } else {
-    selectLexComboBySearch(Selected, r, spreadN, Total, ascending);
-  }
-  Selected[0] = 1;
-  for (std::int32_t i = 2; i <= r; ++i) Selected[i] -= i - 1;
+  selectLexComboBySearch(Selected, r, N + r - 1, Total, AscendingRank(rank, TKindRow::Of(Kind).descending));
+  SpreadToMultiset(Selected, r);
   return true;
 }
 

@@ -103,9 +103,9 @@ public:
   // Inline, so that a caller's loop runs the common step without a call.
   [[gnu::always_inline]] bool NextArrangement();
   // Selects the arrangement of the 1-based rank; false, refusing it, unless
-  // 1 <= rank <= Total. Inline for an accepted rank of a combination kind
-  // with its counts inside the Pascal table, or of ckLexPerms and
-  // ckLexPermsDesc; every other case runs out of line.
+  // 1 <= rank <= Total. Inline for an accepted rank of a combination kind,
+  // with repetition or without, whose counts lie inside the Pascal table, or
+  // of ckLexPerms and ckLexPermsDesc; every other case runs out of line.
   [[gnu::always_inline]] bool SeekRank(std::int64_t rank);
 
   static std::int64_t Binomial(std::int32_t r, std::int32_t n);
@@ -142,8 +142,8 @@ private:
     RepComboDesc,
   };
   // The selection SeekRank runs inline, chosen by Configure: a combination
-  // kind whose counts all lie inside the Pascal table, or ckLexPerms and
-  // ckLexPermsDesc;
+  // kind, with repetition or without, whose counts all lie inside the Pascal
+  // table (n, or n + r - 1, up to 64), or ckLexPerms and ckLexPermsDesc;
   // OutOfLine for every other kind, configuration and a set without
   // arrangements.
   enum class TSeek : std::uint8_t {
@@ -152,6 +152,8 @@ private:
     LexComboDesc,
     ColexCombo,
     ColexComboDesc,
+    RepCombo,
+    RepComboDesc,
     LexPerm,
     LexPermDesc,
   };
@@ -220,6 +222,7 @@ private:
                                                              std::int64_t t);
   [[gnu::always_inline]] static void SelectColexComboFromTable(std::int32_t* s, std::int32_t r, std::int32_t n,
                                                                std::int64_t t);
+  [[gnu::always_inline]] static void SpreadToMultiset(std::int32_t* s, std::int32_t r);
   template <class Unsigned>
   [[gnu::always_inline]] static void MixedRadixDigits(Unsigned t, std::int32_t r, std::int32_t n, std::int32_t* digits);
   [[gnu::always_inline]] void SelectLexPerm(std::int64_t t);

@@ -49,9 +49,10 @@ inline bool TComboSet::NextArrangement() {
   return moved;
 }
 
-// Inline for its common case, an accepted rank of a combination kind whose
-// counts lie inside the exact Pascal table or of ckLexPerms and ckLexPermsDesc, so
-// that a caller pays no call there; every other case runs out of line.
+// Inline for its common case, an accepted rank of a combination kind, with
+// repetition or without, whose counts lie inside the exact Pascal table, or of
+// ckLexPerms and ckLexPermsDesc, so that a caller pays no call there; every
+// other case runs out of line.
 inline bool TComboSet::SeekRank(std::int64_t rank) {
   if (InlineSeek == TSeek::OutOfLine || rank < 1 || rank > Total) return SeekRankOutOfLine(rank);
   std::int32_t* const s = Selected;
@@ -67,6 +68,11 @@ inline bool TComboSet::SeekRank(std::int64_t rank) {
     case TSeek::ColexComboDesc:
       s[0] = 0;
       SelectColexComboFromTable(s, r, n, AscendingRank(rank, InlineSeek == TSeek::ColexComboDesc) - 1);
+      break;
+    case TSeek::RepCombo:
+    case TSeek::RepComboDesc:
+      SelectLexComboFromTable(s, r, n + r - 1, AscendingRank(rank, InlineSeek == TSeek::RepComboDesc));
+      SpreadToMultiset(s, r);
       break;
     case TSeek::LexPerm:
     case TSeek::LexPermDesc:
@@ -418,6 +424,15 @@ inline void TComboSet::SelectColexComboFromTable(std::int32_t* s, std::int32_t r
     s[k] = x + 1;
     t -= TableBinomialOrZero(k, x);
   }
+}
+
+// Adding i - 1 to position i maps the non-decreasing sequences of r values
+// out of n one to one, in order, onto the combinations of r out of n + r - 1,
+// which Total counts; this takes such a combination back. Slot 0 takes 1,
+// the lower bound of position 1, which the multisets' walk reads.
+inline void TComboSet::SpreadToMultiset(std::int32_t* s, std::int32_t r) {
+  s[0] = 1;
+  for (std::int32_t i = 2; i <= r; ++i) s[i] -= i - 1;
 }
 
 // The digits of t in the mixed radix n, n - 1, ..., n - r + 1, from the
