@@ -10,6 +10,7 @@ import pytest
 
 import arrangement_oracle as oracle
 import ucombov2
+from ucombov2 import Kind
 from conftest import ALL_KINDS, COMBOS, PERMS, REP_COMBOS, REP_PERMS, WITH_REPETITION, largest_n
 
 SMALL = [(r, n, kind) for kind in ALL_KINDS for n in range(1, 7) for r in range(1, 7)
@@ -50,6 +51,14 @@ def test_drawn_ranks_are_the_oracles(r, n, kind):
             assert next(itertools.islice(combo_set.walk(rank), 1, None)) == oracle.arrangement_of(rank + 1, r, n, kind)
 
 
+# The walks of the ascending lexicographic kinds, which itertools has too.
+ITERTOOLS_FIRST = {
+    Kind.LEX_COMBOS: lambda r, n: itertools.combinations(range(1, n + 1), r),
+    Kind.LEX_PERMS: lambda r, n: itertools.permutations(range(1, n + 1), r),
+    Kind.REP_PERMS: lambda r, n: itertools.product(range(1, n + 1), repeat=r),
+    Kind.REP_COMBOS: lambda r, n: itertools.combinations_with_replacement(range(1, n + 1), r),
+}
+
 # A set of each family whose count is 2**63 or more.
 HUGE = {**{kind: (25, 71) for kind in COMBOS}, **{kind: (21, 21) for kind in PERMS},
         **{kind: (64, 2) for kind in REP_PERMS}, **{kind: (100, 100) for kind in REP_COMBOS}}
@@ -68,6 +77,6 @@ def test_counts_of_2_to_the_63_and_more_are_refused_but_walk(kind):
         combo_set.seek(1)
     first = combo_set.take(3)
     assert first == list(itertools.islice(combo_set.walk(), 3)) and combo_set.rank == 3
-    # The first arrangements of the walk are those that its smaller sibling
-    # with the same first positions starts with.
-    assert len(set(first)) == 3 and all(len(values) == r for values in first)
+    assert len(set(first)) == 3 and all(len(values) == r and set(values) <= set(range(1, n + 1)) for values in first)
+    if kind in ITERTOOLS_FIRST:
+        assert first == list(itertools.islice(ITERTOOLS_FIRST[kind](r, n), 3))
