@@ -68,14 +68,15 @@ endfunction()
 # Points pkg-config at the prefix's files only, none of the system's, and
 # sets VARIABLE to the compile and link flags it gives for ucombov2. A file
 # that names another prefix plainly belongs to a package unpacked here rather
-# than installed; pkg-config then takes the prefix from the file's place.
+# than installed; pkg-config is then given this prefix (its --define-prefix
+# would guess it from the file's place, which a multiarch libdir misleads).
 function(ucombov2_pkg_config_flags variable)
   set(ENV{PKG_CONFIG_PATH} "${PREFIX}/${LIBDIR}/pkgconfig")
   set(ENV{PKG_CONFIG_LIBDIR} "${PREFIX}/${LIBDIR}/pkgconfig")
   file(STRINGS "${PREFIX}/${LIBDIR}/pkgconfig/ucombov2.pc" named_prefix REGEX "^prefix=")
   set(unpacked)
   if(named_prefix MATCHES "^prefix=/" AND NOT named_prefix STREQUAL "prefix=${PREFIX}")
-    set(unpacked --define-prefix)
+    set(unpacked "--define-variable=prefix=${PREFIX}")
   endif()
   execute_process(COMMAND "${PKG_CONFIG}" ${unpacked} --cflags --libs ucombov2 OUTPUT_VARIABLE flags
     OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
