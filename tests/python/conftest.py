@@ -1,9 +1,7 @@
 """What the module's tests share: the kinds by family, as the guide lists them."""
 
-import ucombov2
 from ucombov2 import Kind
 
-# Each kind's family and whether it walks its ascending partner's order in reverse.
 COMBOS = (Kind.LEX_COMBOS, Kind.LEX_COMBOS_DESC, Kind.COLEX_COMBOS, Kind.COLEX_COMBOS_DESC)
 PERMS = (Kind.LEX_PERMS, Kind.LEX_PERMS_DESC)
 REP_PERMS = (Kind.REP_PERMS, Kind.REP_PERMS2, Kind.REP_PERMS_DESC)
@@ -13,8 +11,5 @@ ALL_KINDS = tuple(Kind)
 
 
 def largest_n(kind: Kind) -> int:
+    """The largest n the kind takes: the plain combinations index no values."""
     return 65535 if kind in COMBOS else 100
-
-
-def walk(r: int, n: int, kind: Kind) -> list[tuple[int, ...]]:
-    return list(ucombov2.ComboSet(r, n, kind))

@@ -8,6 +8,7 @@ import numpy
 import pytest
 
 import ucombov2
+from conftest import WITH_REPETITION
 from ucombov2 import Kind
 
 # Each kind itertools walks in the same order, with its walk of r values of 1..n.
@@ -21,7 +22,7 @@ PEERS = {
 }
 
 SMALL = [(r, n, kind) for kind in PEERS for n in range(0, 7) for r in range(0, 7)
-         if (r <= n or kind in (Kind.REP_PERMS, Kind.REP_PERMS2, Kind.REP_COMBOS, Kind.REP_COMBOS2))
+         if (r <= n or kind in WITH_REPETITION)
          and (n > 0 or r == 0)]
 
 LARGE = [
