@@ -10,7 +10,6 @@
 #include <QTextStream>
 
 #include "Languages.h"
-#include "SharedComboSet.h"
 #include "U_Brovik7.h"
 
 namespace {
@@ -24,7 +23,6 @@ QString NamedParent(const QWidget* control, const QWidget* window) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  StartSharedComboSet();
   QApplication application(argc, argv);
   LanguageScope language(QLocale::system().uiLanguages());
   TForm1 window;
