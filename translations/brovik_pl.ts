@@ -325,7 +325,7 @@ Przycisk „Utwórz” tworzy nowe, losowe łamigłówki z jednym rozwiązaniem.
     <message>
         <source>Only %1 of the %2 characters pasted were inserted: a line holds at most %3 characters.</source>
         <extracomment>Said after a paste into a text box that was cut; %1 is the characters inserted, %2 those offered, %3 the longest line.</extracomment>
-        <translation>Wstawiono tylko %1 z %2 wklejonych znaków: wiersz mieści najwyżej %3 znaków.</translation>
+        <translation>Wklejony tekst przycięto (wstawione znaki: %1 z %2): wiersz mieści najwyżej %3 znaków.</translation>
     </message>
 </context>
 </TS>

@@ -325,7 +325,7 @@ unique solutions.
     <message>
         <source>Only %1 of the %2 characters pasted were inserted: a line holds at most %3 characters.</source>
         <extracomment>Said after a paste into a text box that was cut; %1 is the characters inserted, %2 those offered, %3 the longest line.</extracomment>
-        <translation>Вставлено лишь %1 из %2 символов: строка вмещает не более %3 символов.</translation>
+        <translation>Вставленный текст обрезан (вставлено символов: %1 из %2): строка вмещает не более %3 символов.</translation>
     </message>
 </context>
 </TS>
