@@ -18,32 +18,63 @@ struct QtOption {
 
 // The options that Qt 6.4 takes out of the command line when the application
 // object is made (QCoreApplication, QGuiApplication, QApplication and the xcb
-// platform), with a single dash or two. Qt's help words them in Qt's catalogue;
-// QApplication's own are not in it and are worded here.
+// platform), with a single dash or two. Qt's help words them in Qt's
+// catalogue, which most languages lack: the program's catalogue translates
+// them too, and is asked first. QApplication's own are not in Qt's and are
+// worded here.
 constexpr QtOption QtOptions[] = {
+    //: In --help, what -platform sets; QPA and QGuiApplication are Qt's names.
     {"QGuiApplication", "platform", "platformName[:options]",
-     "QPA plugin. See QGuiApplication documentation for available options for each plugin."},
-    {"QGuiApplication", "platformpluginpath", "path", "Path to the platform plugins."},
-    {"QGuiApplication", "platformtheme", "theme", "Platform theme."},
-    {"QGuiApplication", "plugin", "plugin", "Additional plugins to load, can be specified multiple times."},
+     QT_TRANSLATE_NOOP("QGuiApplication",
+                       "QPA plugin. See QGuiApplication documentation for available options for each plugin.")},
+    //: In --help, what -platformpluginpath sets.
+    {"QGuiApplication", "platformpluginpath", "path",
+     QT_TRANSLATE_NOOP("QGuiApplication", "Path to the platform plugins.")},
+    //: In --help, what -platformtheme sets.
+    {"QGuiApplication", "platformtheme", "theme", QT_TRANSLATE_NOOP("QGuiApplication", "Platform theme.")},
+    //: In --help, what -plugin loads.
+    {"QGuiApplication", "plugin", "plugin",
+     QT_TRANSLATE_NOOP("QGuiApplication", "Additional plugins to load, can be specified multiple times.")},
+    //: In --help, what -qwindowgeometry sets; keep the example as it is.
     {"QGuiApplication", "qwindowgeometry", "geometry",
-     "Window geometry for the main window, using the X11-syntax, like 100x100+50+50."},
-    {"QGuiApplication", "qwindowicon", "icon", "Default window icon."},
-    {"QGuiApplication", "qwindowtitle", "title", "Title of the first window."},
+     QT_TRANSLATE_NOOP("QGuiApplication",
+                       "Window geometry for the main window, using the X11-syntax, like 100x100+50+50.")},
+    //: In --help, what -qwindowicon sets.
+    {"QGuiApplication", "qwindowicon", "icon", QT_TRANSLATE_NOOP("QGuiApplication", "Default window icon.")},
+    //: In --help, what -qwindowtitle sets.
+    {"QGuiApplication", "qwindowtitle", "title", QT_TRANSLATE_NOOP("QGuiApplication", "Title of the first window.")},
+    //: In --help, what -reverse does; Qt::RightToLeft is Qt's name.
     {"QGuiApplication", "reverse", nullptr,
-     "Sets the application's layout direction to Qt::RightToLeft (debugging helper)."},
-    {"QGuiApplication", "session", "session", "Restores the application from an earlier session."},
-    {"QGuiApplication", "display", "display", "Display name, overrides $DISPLAY."},
-    {"QGuiApplication", "name", "name", "Instance name according to ICCCM 4.1.2.5."},
-    {"QGuiApplication", "nograb", nullptr, "Disable mouse grabbing (useful in debuggers)."},
-    {"QGuiApplication", "dograb", nullptr, "Force mouse grabbing (even when running in a debugger)."},
-    {"QGuiApplication", "visual", "id", "ID of the X11 Visual to use."},
-    {"QGuiApplication", "geometry", "geometry", "Alias for --qwindowgeometry."},
-    {"QGuiApplication", "icon", "icon", "Alias for --qwindowicon."},
-    {"QGuiApplication", "title", "title", "Alias for --qwindowtitle."},
+     QT_TRANSLATE_NOOP("QGuiApplication",
+                       "Sets the application's layout direction to Qt::RightToLeft (debugging helper).")},
+    //: In --help, what -session does.
+    {"QGuiApplication", "session", "session",
+     QT_TRANSLATE_NOOP("QGuiApplication", "Restores the application from an earlier session.")},
+    //: In --help, what -display sets; $DISPLAY is the variable's name.
+    {"QGuiApplication", "display", "display",
+     QT_TRANSLATE_NOOP("QGuiApplication", "Display name, overrides $DISPLAY.")},
+    //: In --help, what -name sets; ICCCM 4.1.2.5 names a section of the X11 standard.
+    {"QGuiApplication", "name", "name",
+     QT_TRANSLATE_NOOP("QGuiApplication", "Instance name according to ICCCM 4.1.2.5.")},
+    //: In --help, what -nograb does.
+    {"QGuiApplication", "nograb", nullptr,
+     QT_TRANSLATE_NOOP("QGuiApplication", "Disable mouse grabbing (useful in debuggers).")},
+    //: In --help, what -dograb does.
+    {"QGuiApplication", "dograb", nullptr,
+     QT_TRANSLATE_NOOP("QGuiApplication", "Force mouse grabbing (even when running in a debugger).")},
+    //: In --help, what -visual sets.
+    {"QGuiApplication", "visual", "id", QT_TRANSLATE_NOOP("QGuiApplication", "ID of the X11 Visual to use.")},
+    //: In --help, what -geometry is.
+    {"QGuiApplication", "geometry", "geometry", QT_TRANSLATE_NOOP("QGuiApplication", "Alias for --qwindowgeometry.")},
+    //: In --help, what -icon is.
+    {"QGuiApplication", "icon", "icon", QT_TRANSLATE_NOOP("QGuiApplication", "Alias for --qwindowicon.")},
+    //: In --help, what -title is.
+    {"QGuiApplication", "title", "title", QT_TRANSLATE_NOOP("QGuiApplication", "Alias for --qwindowtitle.")},
+    //: In --help, what -qmljsdebugger does; keep port:1234[,block] and "block" as they are.
     {"QCoreApplication", "qmljsdebugger", "value",
-     "Activates the QML/JS debugger with a specified port. The value must be of format port:1234[,block]. "
-     "\"block\" makes the application wait for a connection."},
+     QT_TRANSLATE_NOOP("QCoreApplication", "Activates the QML/JS debugger with a specified port. The value must be of "
+                                           "format port:1234[,block]. \"block\" makes the application wait for a "
+                                           "connection.")},
     //: In --help, what -style sets (Qt's names of widget styles, such as fusion, are not translated).
     {"CommandLine", "style", "style", QT_TRANSLATE_NOOP("CommandLine", "The widget style, such as fusion.")},
     //: In --help, what -stylesheet reads.

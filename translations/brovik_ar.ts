@@ -101,6 +101,102 @@
     </message>
 </context>
 <context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>Activates the QML/JS debugger with a specified port. The value must be of format port:1234[,block]. &quot;block&quot; makes the application wait for a connection.</source>
+        <extracomment>In --help, what -qmljsdebugger does; keep port:1234[,block] and &quot;block&quot; as they are.</extracomment>
+        <translation>يفعّل منقّح QML/JS على منفذ محدد. صيغة القيمة port:1234[,block]؛ ومع «block» ينتظر التطبيق اتصالًا.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QPA plugin. See QGuiApplication documentation for available options for each plugin.</source>
+        <extracomment>In --help, what -platform sets; QPA and QGuiApplication are Qt&apos;s names.</extracomment>
+        <translation>ملحق QPA؛ يصف توثيق QGuiApplication خيارات كل ملحق.</translation>
+    </message>
+    <message>
+        <source>Path to the platform plugins.</source>
+        <extracomment>In --help, what -platformpluginpath sets.</extracomment>
+        <translation>مسار ملحقات المنصة.</translation>
+    </message>
+    <message>
+        <source>Platform theme.</source>
+        <extracomment>In --help, what -platformtheme sets.</extracomment>
+        <translation>سمة المنصة.</translation>
+    </message>
+    <message>
+        <source>Additional plugins to load, can be specified multiple times.</source>
+        <extracomment>In --help, what -plugin loads.</extracomment>
+        <translation>ملحقات إضافية للتحميل؛ يمكن ذكرها عدة مرات.</translation>
+    </message>
+    <message>
+        <source>Window geometry for the main window, using the X11-syntax, like 100x100+50+50.</source>
+        <extracomment>In --help, what -qwindowgeometry sets; keep the example as it is.</extracomment>
+        <translation>أبعاد النافذة الرئيسية بصيغة X11، مثل 100x100+50+50.</translation>
+    </message>
+    <message>
+        <source>Default window icon.</source>
+        <extracomment>In --help, what -qwindowicon sets.</extracomment>
+        <translation>الأيقونة الافتراضية للنوافذ.</translation>
+    </message>
+    <message>
+        <source>Title of the first window.</source>
+        <extracomment>In --help, what -qwindowtitle sets.</extracomment>
+        <translation>عنوان النافذة الأولى.</translation>
+    </message>
+    <message>
+        <source>Sets the application&apos;s layout direction to Qt::RightToLeft (debugging helper).</source>
+        <extracomment>In --help, what -reverse does; Qt::RightToLeft is Qt&apos;s name.</extracomment>
+        <translation>يجعل اتجاه تخطيط التطبيق Qt::RightToLeft (مساعدة في التنقيح).</translation>
+    </message>
+    <message>
+        <source>Restores the application from an earlier session.</source>
+        <extracomment>In --help, what -session does.</extracomment>
+        <translation>يستعيد التطبيق من جلسة سابقة.</translation>
+    </message>
+    <message>
+        <source>Display name, overrides $DISPLAY.</source>
+        <extracomment>In --help, what -display sets; $DISPLAY is the variable&apos;s name.</extracomment>
+        <translation>اسم الشاشة؛ يتقدّم على $DISPLAY.</translation>
+    </message>
+    <message>
+        <source>Instance name according to ICCCM 4.1.2.5.</source>
+        <extracomment>In --help, what -name sets; ICCCM 4.1.2.5 names a section of the X11 standard.</extracomment>
+        <translation>اسم النسخة وفق ICCCM 4.1.2.5.</translation>
+    </message>
+    <message>
+        <source>Disable mouse grabbing (useful in debuggers).</source>
+        <extracomment>In --help, what -nograb does.</extracomment>
+        <translation>يعطّل الاستئثار بالفأرة (مفيد في المنقّحات).</translation>
+    </message>
+    <message>
+        <source>Force mouse grabbing (even when running in a debugger).</source>
+        <extracomment>In --help, what -dograb does.</extracomment>
+        <translation>يفرض الاستئثار بالفأرة (حتى داخل منقّح).</translation>
+    </message>
+    <message>
+        <source>ID of the X11 Visual to use.</source>
+        <extracomment>In --help, what -visual sets.</extracomment>
+        <translation>معرّف مرئية X11 المستخدمة.</translation>
+    </message>
+    <message>
+        <source>Alias for --qwindowgeometry.</source>
+        <extracomment>In --help, what -geometry is.</extracomment>
+        <translation>اسم آخر لـ‎--qwindowgeometry.</translation>
+    </message>
+    <message>
+        <source>Alias for --qwindowicon.</source>
+        <extracomment>In --help, what -icon is.</extracomment>
+        <translation>اسم آخر لـ‎--qwindowicon.</translation>
+    </message>
+    <message>
+        <source>Alias for --qwindowtitle.</source>
+        <extracomment>In --help, what -title is.</extracomment>
+        <translation>اسم آخر لـ‎--qwindowtitle.</translation>
+    </message>
+</context>
+<context>
     <name>ScaleFactor</name>
     <message>
         <source>%1: QT_SCALE_FACTOR=%2 cannot be used: the scale must be a number from %3 to %4</source>

@@ -101,6 +101,102 @@
     </message>
 </context>
 <context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>Activates the QML/JS debugger with a specified port. The value must be of format port:1234[,block]. &quot;block&quot; makes the application wait for a connection.</source>
+        <extracomment>In --help, what -qmljsdebugger does; keep port:1234[,block] and &quot;block&quot; as they are.</extracomment>
+        <translation>Attiva il debugger QML/JS su una porta. Il valore ha la forma port:1234[,block]; con «block» l’applicazione attende una connessione.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QPA plugin. See QGuiApplication documentation for available options for each plugin.</source>
+        <extracomment>In --help, what -platform sets; QPA and QGuiApplication are Qt&apos;s names.</extracomment>
+        <translation>Plugin QPA; la documentazione di QGuiApplication descrive le opzioni di ogni plugin.</translation>
+    </message>
+    <message>
+        <source>Path to the platform plugins.</source>
+        <extracomment>In --help, what -platformpluginpath sets.</extracomment>
+        <translation>Percorso dei plugin di piattaforma.</translation>
+    </message>
+    <message>
+        <source>Platform theme.</source>
+        <extracomment>In --help, what -platformtheme sets.</extracomment>
+        <translation>Tema della piattaforma.</translation>
+    </message>
+    <message>
+        <source>Additional plugins to load, can be specified multiple times.</source>
+        <extracomment>In --help, what -plugin loads.</extracomment>
+        <translation>Plugin aggiuntivi da caricare; si può indicare più volte.</translation>
+    </message>
+    <message>
+        <source>Window geometry for the main window, using the X11-syntax, like 100x100+50+50.</source>
+        <extracomment>In --help, what -qwindowgeometry sets; keep the example as it is.</extracomment>
+        <translation>Geometria della finestra principale, nella sintassi X11, come 100x100+50+50.</translation>
+    </message>
+    <message>
+        <source>Default window icon.</source>
+        <extracomment>In --help, what -qwindowicon sets.</extracomment>
+        <translation>Icona predefinita delle finestre.</translation>
+    </message>
+    <message>
+        <source>Title of the first window.</source>
+        <extracomment>In --help, what -qwindowtitle sets.</extracomment>
+        <translation>Titolo della prima finestra.</translation>
+    </message>
+    <message>
+        <source>Sets the application&apos;s layout direction to Qt::RightToLeft (debugging helper).</source>
+        <extracomment>In --help, what -reverse does; Qt::RightToLeft is Qt&apos;s name.</extracomment>
+        <translation>Imposta la direzione del layout dell’applicazione su Qt::RightToLeft (aiuto per il debug).</translation>
+    </message>
+    <message>
+        <source>Restores the application from an earlier session.</source>
+        <extracomment>In --help, what -session does.</extracomment>
+        <translation>Ripristina l’applicazione da una sessione precedente.</translation>
+    </message>
+    <message>
+        <source>Display name, overrides $DISPLAY.</source>
+        <extracomment>In --help, what -display sets; $DISPLAY is the variable&apos;s name.</extracomment>
+        <translation>Nome dello schermo; ha la precedenza su $DISPLAY.</translation>
+    </message>
+    <message>
+        <source>Instance name according to ICCCM 4.1.2.5.</source>
+        <extracomment>In --help, what -name sets; ICCCM 4.1.2.5 names a section of the X11 standard.</extracomment>
+        <translation>Nome dell’istanza secondo ICCCM 4.1.2.5.</translation>
+    </message>
+    <message>
+        <source>Disable mouse grabbing (useful in debuggers).</source>
+        <extracomment>In --help, what -nograb does.</extracomment>
+        <translation>Disattiva la cattura del mouse (utile nei debugger).</translation>
+    </message>
+    <message>
+        <source>Force mouse grabbing (even when running in a debugger).</source>
+        <extracomment>In --help, what -dograb does.</extracomment>
+        <translation>Forza la cattura del mouse (anche in un debugger).</translation>
+    </message>
+    <message>
+        <source>ID of the X11 Visual to use.</source>
+        <extracomment>In --help, what -visual sets.</extracomment>
+        <translation>ID del visual X11 da usare.</translation>
+    </message>
+    <message>
+        <source>Alias for --qwindowgeometry.</source>
+        <extracomment>In --help, what -geometry is.</extracomment>
+        <translation>Alias di --qwindowgeometry.</translation>
+    </message>
+    <message>
+        <source>Alias for --qwindowicon.</source>
+        <extracomment>In --help, what -icon is.</extracomment>
+        <translation>Alias di --qwindowicon.</translation>
+    </message>
+    <message>
+        <source>Alias for --qwindowtitle.</source>
+        <extracomment>In --help, what -title is.</extracomment>
+        <translation>Alias di --qwindowtitle.</translation>
+    </message>
+</context>
+<context>
     <name>ScaleFactor</name>
     <message>
         <source>%1: QT_SCALE_FACTOR=%2 cannot be used: the scale must be a number from %3 to %4</source>

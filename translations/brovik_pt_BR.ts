@@ -101,6 +101,102 @@
     </message>
 </context>
 <context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>Activates the QML/JS debugger with a specified port. The value must be of format port:1234[,block]. &quot;block&quot; makes the application wait for a connection.</source>
+        <extracomment>In --help, what -qmljsdebugger does; keep port:1234[,block] and &quot;block&quot; as they are.</extracomment>
+        <translation>Ativa o depurador QML/JS em uma porta. O valor tem a forma port:1234[,block]; com “block”, o aplicativo espera uma conexão.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QPA plugin. See QGuiApplication documentation for available options for each plugin.</source>
+        <extracomment>In --help, what -platform sets; QPA and QGuiApplication are Qt&apos;s names.</extracomment>
+        <translation>Plugin QPA; a documentação de QGuiApplication descreve as opções de cada plugin.</translation>
+    </message>
+    <message>
+        <source>Path to the platform plugins.</source>
+        <extracomment>In --help, what -platformpluginpath sets.</extracomment>
+        <translation>Caminho dos plugins de plataforma.</translation>
+    </message>
+    <message>
+        <source>Platform theme.</source>
+        <extracomment>In --help, what -platformtheme sets.</extracomment>
+        <translation>Tema da plataforma.</translation>
+    </message>
+    <message>
+        <source>Additional plugins to load, can be specified multiple times.</source>
+        <extracomment>In --help, what -plugin loads.</extracomment>
+        <translation>Plugins adicionais a carregar; pode ser indicado várias vezes.</translation>
+    </message>
+    <message>
+        <source>Window geometry for the main window, using the X11-syntax, like 100x100+50+50.</source>
+        <extracomment>In --help, what -qwindowgeometry sets; keep the example as it is.</extracomment>
+        <translation>Geometria da janela principal, na sintaxe do X11, como 100x100+50+50.</translation>
+    </message>
+    <message>
+        <source>Default window icon.</source>
+        <extracomment>In --help, what -qwindowicon sets.</extracomment>
+        <translation>Ícone padrão das janelas.</translation>
+    </message>
+    <message>
+        <source>Title of the first window.</source>
+        <extracomment>In --help, what -qwindowtitle sets.</extracomment>
+        <translation>Título da primeira janela.</translation>
+    </message>
+    <message>
+        <source>Sets the application&apos;s layout direction to Qt::RightToLeft (debugging helper).</source>
+        <extracomment>In --help, what -reverse does; Qt::RightToLeft is Qt&apos;s name.</extracomment>
+        <translation>Define a direção do layout do aplicativo como Qt::RightToLeft (ajuda para depuração).</translation>
+    </message>
+    <message>
+        <source>Restores the application from an earlier session.</source>
+        <extracomment>In --help, what -session does.</extracomment>
+        <translation>Restaura o aplicativo de uma sessão anterior.</translation>
+    </message>
+    <message>
+        <source>Display name, overrides $DISPLAY.</source>
+        <extracomment>In --help, what -display sets; $DISPLAY is the variable&apos;s name.</extracomment>
+        <translation>Nome da tela; tem precedência sobre $DISPLAY.</translation>
+    </message>
+    <message>
+        <source>Instance name according to ICCCM 4.1.2.5.</source>
+        <extracomment>In --help, what -name sets; ICCCM 4.1.2.5 names a section of the X11 standard.</extracomment>
+        <translation>Nome da instância segundo o ICCCM 4.1.2.5.</translation>
+    </message>
+    <message>
+        <source>Disable mouse grabbing (useful in debuggers).</source>
+        <extracomment>In --help, what -nograb does.</extracomment>
+        <translation>Desativa a captura do mouse (útil em depuradores).</translation>
+    </message>
+    <message>
+        <source>Force mouse grabbing (even when running in a debugger).</source>
+        <extracomment>In --help, what -dograb does.</extracomment>
+        <translation>Força a captura do mouse (mesmo em um depurador).</translation>
+    </message>
+    <message>
+        <source>ID of the X11 Visual to use.</source>
+        <extracomment>In --help, what -visual sets.</extracomment>
+        <translation>ID do visual do X11 a usar.</translation>
+    </message>
+    <message>
+        <source>Alias for --qwindowgeometry.</source>
+        <extracomment>In --help, what -geometry is.</extracomment>
+        <translation>Alias de --qwindowgeometry.</translation>
+    </message>
+    <message>
+        <source>Alias for --qwindowicon.</source>
+        <extracomment>In --help, what -icon is.</extracomment>
+        <translation>Alias de --qwindowicon.</translation>
+    </message>
+    <message>
+        <source>Alias for --qwindowtitle.</source>
+        <extracomment>In --help, what -title is.</extracomment>
+        <translation>Alias de --qwindowtitle.</translation>
+    </message>
+</context>
+<context>
     <name>ScaleFactor</name>
     <message>
         <source>%1: QT_SCALE_FACTOR=%2 cannot be used: the scale must be a number from %3 to %4</source>

@@ -118,7 +118,7 @@ with=(QT_SCALE_FACTOR=0)
 check "a usable command line comes before the scale" 0 "Brovik7 7.0" "" "$release" --version
 
 # The command line whole in each language: --help has no English line left
-# before Qt's options (Qt's own catalogue lacks some), and the refusal quotes
+# (Qt's own catalogue lacks some, and most of Qt's options), and the refusal quotes
 # as the language does.
 # language | the line of -h in --help, its spaces squeezed | the refusal of
 # --bogus (French puts no-break spaces before colons and inside its quotation marks)
@@ -133,16 +133,16 @@ languages=(
   "ja|-h, --help コマンドラインオプションのヘルプを表示します。|Brovik7: 「bogus」は不明なオプションです。「Brovik7 --help」を試してください。"
   "ar|-h, --help يعرض المساعدة حول خيارات سطر الأوامر.|Brovik7: خيار غير معروف «bogus». جرّب «Brovik7 --help»."
 )
-english_help_lines="Displays|Usage:|Options:|A logic puzzle"
+english_help_lines="Displays|Usage:|Options:|A logic puzzle|QPA plugin|Alias for|Title of the|mouse grabbing|The widget style|QML/JS debugger with"
 for row in "${languages[@]}"; do
   IFS='|' read -r language help_line refusal <<<"$row"
   help=$(env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=de_DE.UTF-8 LANGUAGE="$language" "$release" --help 2>&1)
-  english=$(sed -n '1,/--version/p' <<<"$help" | grep -E "$english_help_lines")
+  english=$(grep -E "$english_help_lines" <<<"$help")
   if [[ $(tr -s ' \n' ' ' <<<"$help") != *"$help_line"* || -n $english ]]; then
     echo "FAIL: --help in $language: no line '$help_line', or English lines: $english"
     failures=$((failures + 1))
   else
-    echo "PASS: --help in $language, with no English line before Qt's options"
+    echo "PASS: --help in $language, with no English line"
   fi
   with=(LC_ALL=de_DE.UTF-8 LANGUAGE="$language")
   check "an unknown option in $language" 2 "" "$refusal" "$release" -platform offscreen --bogus
