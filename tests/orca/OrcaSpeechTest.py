@@ -15,16 +15,25 @@ The congratulation is closed (and brought back with Enter on the solved
 column) --cycles times; each time the focus must land on the current entry
 cell with its phrase.
 
+Orca's --replace ends every Orca of its user, in any chroot or container of
+the machine. Run as root, the test therefore runs its desktop, Orca and the
+program as a user of its own, brovik-orca, which it makes where it is missing:
+no other Orca can end the test's, and the test's ends no one else's. Run as
+another user, it runs them as that user. When Orca ends before the last step,
+the failure says so and when.
+
 Usage: OrcaSpeechTest.py PROGRAM [--cycles N] [--report]
 Exits 0 when every step says what it should, 1 when one does not, and 77
-(a skip) where a tool is missing or this user already runs an Orca, which the
-test would have to end. Runs of this test on one machine take turns (orca
---replace would end each other's Orca); one that waits in vain is skipped.
+(a skip) where a tool is missing or the user the test runs Orca as already
+runs an Orca, which the test would have to end. Runs of this test on one
+machine take turns (orca --replace would end each other's Orca); one that
+waits in vain is skipped.
 """
 import argparse
 import fcntl
 import glob
 import os
+import pwd
 import re
 import select
 import shutil
@@ -43,6 +52,9 @@ HINT = "Eneter your solution stack letters here."
 # The entry column's first cell, in the window: the grid's place, its 2-pixel
 # frame, half a 24-pixel cell and its grid line.
 FIRST_ENTRY_CELL = (744 + 2 + 12, 64 + 2 + 12)
+
+# The user whom the test runs Orca as, when it runs as root.
+ORCA_USER = "brovik-orca"
 
 TOOLS = ["orca", "Xvfb", "openbox", "dbus-daemon", "speech-dispatcher", "espeak-ng", "soxi", "xdotool", "pgrep"]
 BUS_LAUNCHERS = ["/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"]
@@ -97,16 +109,18 @@ def steps(cycles):
 
 
 class Session:
-    """The processes of one run, each in a process group of its own, ended
-    by their ids in reverse order of their start."""
+    """The processes of one run, each in a process group of its own and as
+    the given user, ended by their ids in reverse order of their start."""
 
-    def __init__(self, work):
+    def __init__(self, work, user):
         self.work = work
+        self.user = user
         self.started = []
         home = os.path.join(work, "home")
         runtime = os.path.join(work, "runtime")
         os.makedirs(home)
         os.makedirs(runtime, mode=0o700)
+        self.give_to_user(work)
         self.env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": home,
@@ -119,15 +133,35 @@ class Session:
             "LC_ALL": "C.UTF-8",
         }
 
+    def give_to_user(self, top):
+        """Makes what the test wrote under top the user's."""
+        if os.getuid() == self.user.pw_uid:
+            return
+        for folder, _, files in os.walk(top):
+            for path in [folder] + [os.path.join(folder, name) for name in files]:
+                os.chown(path, self.user.pw_uid, self.user.pw_gid)
+
     def start(self, name, command, **options):
         log = open(os.path.join(self.work, name + ".log"), "w")
+        if os.getuid() != self.user.pw_uid:
+            options.update(user=self.user.pw_uid, group=self.user.pw_gid, extra_groups=[])
         process = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL, stdout=options.pop("stdout", log),
                                    stderr=log, start_new_session=True, **options)
-        self.started.append((name, process))
+        self.started.append((name, process, time.monotonic()))
         return process
 
+    def ended(self, name):
+        """'NAME exited with status N (or: was killed by signal N), S s after
+        its start', once it has ended."""
+        for started_name, process, start in self.started:
+            if started_name == name and process.poll() is not None:
+                how = ("was killed by signal %d" % -process.returncode if process.returncode < 0 else
+                       "exited with status %d" % process.returncode)
+                return "%s %s, %.1f s after its start" % (name, how, time.monotonic() - start)
+        return None
+
     def end(self, name, first_signal, grace):
-        for started_name, process in self.started:
+        for started_name, process, _ in self.started:
             if started_name == name and process.poll() is None:
                 os.killpg(process.pid, first_signal)
                 try:
@@ -137,7 +171,7 @@ class Session:
                     process.wait()
 
     def end_all(self):
-        for name, process in reversed(self.started):
+        for name, process, _ in reversed(self.started):
             if process.poll() is None:
                 try:
                     os.killpg(process.pid, signal.SIGTERM)
@@ -189,6 +223,7 @@ def start_desktop(session):
     with open(os.path.join(config, "speechd.conf"), "a") as conf:
         conf.write('\nAudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
                    'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\nDefaultModule espeak-ng\n')
+    session.give_to_user(config)
     socket = os.path.join(session.env["XDG_RUNTIME_DIR"], "speechd.sock")
     session.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
     session.start("speech-dispatcher", ["speech-dispatcher", "-s", "-t", "0", "-C", config, "-c", "unix_socket",
@@ -213,6 +248,15 @@ def start_program(session, program):
         raise RuntimeError("the window did not appear")
     time.sleep(3)
     return found.stdout.split()[0]
+
+
+def walk_through(session, window, walk):
+    for number, step in enumerate(walk, 1):
+        press(session, window, step)
+        ended = session.ended("orca")
+        if ended:
+            raise RuntimeError("%s, at step %d of %d (%s)" % (ended.replace("orca", "Orca", 1), number, len(walk),
+                                                             step.key))
 
 
 def press(session, window, step):
@@ -295,6 +339,23 @@ def missing_tools():
     return missing
 
 
+def orca_user():
+    """The user to run Orca as: brovik-orca, made where it is missing, when
+    the test runs as root; this user else."""
+    if os.getuid() != 0:
+        return pwd.getpwuid(os.getuid())
+    try:
+        return pwd.getpwnam(ORCA_USER)
+    except KeyError:
+        made = subprocess.run(["useradd", "--system", "--user-group", "--no-create-home", "--home-dir", "/nonexistent",
+                               "--shell", "/usr/sbin/nologin", "--comment", "Brovik's Orca test", ORCA_USER],
+                              capture_output=True, text=True)
+        # Status 9: another run made it meanwhile.
+        if made.returncode not in (0, 9):
+            raise RuntimeError("useradd could not make %s: %s" % (ORCA_USER, made.stderr.strip()))
+        return pwd.getpwnam(ORCA_USER)
+
+
 def take_turn(lock):
     deadline = time.monotonic() + TURN_WAIT
     while True:
@@ -318,24 +379,28 @@ def main():
     if missing:
         print("SKIPPED: not installed: " + ", ".join(missing))
         return SKIP
-    turn = open(os.path.join(tempfile.gettempdir(), "brovik-orca-test-%d.lock" % os.getuid()), "w")
+    try:
+        user = orca_user()
+    except RuntimeError as error:
+        print("FAILED: %s" % error)
+        return 1
+    turn = open(os.path.join(tempfile.gettempdir(), "brovik-orca-test-%d.lock" % user.pw_uid), "w")
     if not take_turn(turn):
         print("SKIPPED: another run of this test kept Orca for %d s" % TURN_WAIT)
         return SKIP
-    if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True).returncode == 0:
-        print("SKIPPED: this user runs an Orca already, which orca --replace would end")
+    if subprocess.run(["pgrep", "-u", str(user.pw_uid), "-x", "orca"], capture_output=True).returncode == 0:
+        print("SKIPPED: %s runs an Orca already, which orca --replace would end" % user.pw_name)
         return SKIP
 
     walk = steps(args.cycles)
     work = tempfile.mkdtemp(prefix="orca-speech-")
-    session = Session(work)
+    session = Session(work, user)
     debug_file = os.path.join(work, "orca-debug.out")
     try:
         start_desktop(session)
         start_orca(session, debug_file)
         window = start_program(session, args.program)
-        for step in walk:
-            press(session, window, step)
+        walk_through(session, window, walk)
         session.end("orca", signal.SIGINT, 15)
     except (RuntimeError, subprocess.SubprocessError, OSError) as error:
         print("FAILED: %s; the run's logs are in %s" % (error, work))
