@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "BuildVariant.h"
 #include "Canvas.h"
@@ -29,11 +30,17 @@ QString LetterText(char letter) { return QString(QChar::fromLatin1(letter)); }
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm1(platform::ClockSeed(), parent) {}
+TForm1::TForm1(QWidget* parent) : TForm1(SeedSource(platform::ClockSeed), parent) {}
+
+TForm1::TForm1(std::uint64_t randomSeed, QWidget* parent)
+    : TForm1(SeedSource([randomSeed] { return randomSeed; }), parent) {}
 
 // A window starts from the built-in puzzle's counts, as the program does.
-TForm1::TForm1(std::uint64_t randomSeed, QWidget* parent)
-    : QWidget(parent), random_(randomSeed), client_(new platform::ScrolledClient(*this)) {
+TForm1::TForm1(SeedSource seedSource, QWidget* parent)
+    : QWidget(parent),
+      seedSource_(std::move(seedSource)),
+      random_(seedSource_()),
+      client_(new platform::ScrolledClient(*this)) {
   std::copy(InitialInOrderCounts.begin(), InitialInOrderCounts.end(), InOrderCounts);
   std::copy(InitialReversedCounts.begin(), InitialReversedCounts.end(), ReversedCounts);
   createControls();
@@ -93,6 +100,7 @@ void TForm1::FormActivate([[maybe_unused]] QObject* Sender) {
   showTargets();
   BuildPairRules();
   describeTallies();
+  random_.seed(seedSource_());
 }
 
 void TForm1::BuildPairRules() { PairRules = PairRulesOf(puzzleOnShow()); }

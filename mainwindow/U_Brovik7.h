@@ -10,6 +10,7 @@
 // BuildVariant.h says how they differ.
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 #include "BlockLetters.h"
 #include "Check.h"
@@ -37,11 +38,16 @@ public:
   static constexpr QSize OuterSize{870, 600};
   static constexpr int FooterHeight = 20;
 
-  // The random source starts from the clock.
+  // Where the random source takes its seed from: once as the window is made
+  // and again at its first activation.
+  using SeedSource = std::function<std::uint64_t()>;
+
+  // The random source is seeded from the clock.
   explicit TForm1(QWidget* parent = nullptr);
-  // The random source starts from the given seed, so a run's Creates can be
-  // drawn again.
+  // The random source is seeded with the given seed every time, so a run's
+  // Creates can be drawn again.
   explicit TForm1(std::uint64_t randomSeed, QWidget* parent = nullptr);
+  explicit TForm1(SeedSource seedSource, QWidget* parent = nullptr);
 
   void FormActivate(QObject* Sender);
   void SolveBtnClick(QObject* Sender);
@@ -99,6 +105,7 @@ private:
 
   // The engine has every member 0 until the first Solve or Create configures it.
   TComboSet SharedComboSet{};
+  SeedSource seedSource_;
   platform::Random random_;
   TPairRules PairRules;
   bool activated_ = false;

@@ -42,6 +42,7 @@ private slots:
   void createAfterTyping();
   void createTwiceReplacesThePuzzle();
   void startsFromTheClockCreateDifferentPuzzlesAndOneSeedTheSame();
+  void firstActivationSeedsAgain();
 };
 
 void SolveCreateTest::solveTheBuiltInPuzzle() {
@@ -152,6 +153,22 @@ void SolveCreateTest::startsFromTheClockCreateDifferentPuzzlesAndOneSeedTheSame(
   }
   QVERIFY(created[0] != created[1]);
   QVERIFY(created[2] == created[3]);
+}
+
+// The seed taken as the window is made is replaced by the one taken at its
+// first activation: only the second decides what Create draws.
+void SolveCreateTest::firstActivationSeedsAgain() {
+  constexpr std::uint64_t OtherSeed = 1;
+  const std::vector<std::uint64_t> sources[] = {{TestSeed, TestSeed}, {OtherSeed, TestSeed}, {TestSeed, OtherSeed}};
+  std::vector<oracle::Puzzle> created;
+  for (const std::vector<std::uint64_t>& seeds : sources) {
+    TForm1 form(TForm1::SeedSource([seeds, next = std::size_t{0}]() mutable { return seeds.at(next++); }));
+    SHOW_FORM(form);
+    Press(form, "CreateBtn");
+    created.push_back(PuzzleOnShow(form));
+  }
+  QVERIFY(created[1] == created[0]);
+  QVERIFY(created[2] != created[0]);
 }
 
 QTEST_MAIN(SolveCreateTest)
