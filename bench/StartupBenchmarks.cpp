@@ -27,6 +27,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr std::chrono::seconds MapTimeout{20};
 
+// The desktop languages the programs start in.
+struct TLanguage {
+  const char* Code;
+  const char* Locale;
+  const char* Name;
+};
+constexpr TLanguage Languages[] = {{"en", "en_US.UTF-8", "English"}, {"de", "de_DE.UTF-8", "German"}};
+
 struct XcbFree {
   void operator()(void* reply) const { std::free(reply); }
 };
@@ -155,12 +163,7 @@ void TimeStartUp(benchmark::State& state, const char* program, const std::string
 }  // namespace
 
 void AddStartupBenchmarks(TBenchmarks& benchmarks) {
-  struct TLanguage {
-    const char* Code;
-    const char* Locale;
-    const char* Name;
-  };
-  for (const TLanguage& language : {TLanguage{"en", "en_US.UTF-8", "English"}, TLanguage{"de", "de_DE.UTF-8", "German"}}) {
+  for (const TLanguage& language : Languages) {
     const std::string game = std::string("Startup/Brovik7/") + language.Code;
     const std::string bare = std::string("Startup/BareWindow/") + language.Code;
     for (const auto& [name, program] : {std::pair{game, BROVIK7_PROGRAM}, std::pair{bare, BARE_WINDOW_PROGRAM}}) {
