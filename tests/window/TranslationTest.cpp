@@ -124,6 +124,8 @@ private slots:
   void qtsOwnTextsAreTranslated();
   void everyLanguageIsBuilt();
   void arabicMirrorsTheWindow();
+  void countsTakeTheLanguagesPluralForms_data();
+  void countsTakeTheLanguagesPluralForms();
   void timeIsWrittenAsTheLanguageWritesNumbers_data();
   void timeIsWrittenAsTheLanguageWritesNumbers();
   void catalogueNotBuiltLeavesTheWindowEnglish_data();
@@ -367,6 +369,60 @@ void TranslationTest::arabicMirrorsTheWindow() {
     std::sort(stack.begin(), stack.end());
     QCOMPARE(stack, QStringLiteral("ABCDEF"));
   }
+}
+
+void TranslationTest::countsTakeTheLanguagesPluralForms_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<int>("count");
+  QTest::addColumn<QString>("spoken");
+  // Each language's rule, written out: English and the Romance languages one
+  // and other (French and Brazilian Portuguese take 0 as one); Polish one,
+  // few (2 to 4) and many; Russian the same but for the ending of "one"
+  // numbers; Japanese one form; Arabic zero, one, two, few (3 to 10), many.
+  const struct {
+    const char* language;
+    int count;
+    const char* spoken;
+  } rows[] = {
+      {"en", 0, "row 2 of 6, 0 of 8 match"},
+      {"en", 1, "row 2 of 6, 1 of 8 match"},
+      {"fr", 0, "ligne 2 sur 6, 0 sur 8 juste"},
+      {"fr", 1, "ligne 2 sur 6, 1 sur 8 juste"},
+      {"fr", 2, "ligne 2 sur 6, 2 sur 8 justes"},
+      {"it", 1, "riga 2 di 6, 1 su 8 corrisponde"},
+      {"it", 0, "riga 2 di 6, 0 su 8 corrispondono"},
+      {"pt_BR", 1, "linha 2 de 6, 1 de 8 confere"},
+      {"pt_BR", 3, "linha 2 de 6, 3 de 8 conferem"},
+      {"pl", 1, "wiersz 2 z 6, 1 z 8 pasuje"},
+      {"pl", 2, "wiersz 2 z 6, 2 z 8 pasują"},
+      {"pl", 4, "wiersz 2 z 6, 4 z 8 pasują"},
+      {"pl", 5, "wiersz 2 z 6, 5 z 8 pasuje"},
+      {"pl", 0, "wiersz 2 z 6, 0 z 8 pasuje"},
+      {"ru", 1, "строка 2 из 6, 1 из 8 совпадает"},
+      {"ru", 3, "строка 2 из 6, 3 из 8 совпадают"},
+      {"ru", 8, "строка 2 из 6, 8 из 8 совпадают"},
+      {"ja", 1, "6 段中 2 段目、8 個中 1 個一致"},
+      {"ja", 7, "6 段中 2 段目、8 個中 7 個一致"},
+      {"ar", 0, "الصف 2 من 6، لا يطابق أيٌّ من 8"},
+      {"ar", 1, "الصف 2 من 6، يطابق واحد من 8"},
+      {"ar", 2, "الصف 2 من 6، يطابق اثنان من 8"},
+      {"ar", 3, "الصف 2 من 6، يطابق 3 من 8"},
+      {"ar", 8, "الصف 2 من 6، يطابق 8 من 8"},
+  };
+  for (const auto& row : rows)
+    QTest::addRow("%s %d", row.language, row.count)
+        << QString::fromLatin1(row.language) << row.count << QString::fromUtf8(row.spoken);
+}
+
+// What the entry column says of a count, in each language's plural form for it.
+void TranslationTest::countsTakeTheLanguagesPluralForms() {
+  QFETCH(QString, language);
+  QFETCH(int, count);
+  QFETCH(QString, spoken);
+  const LanguageScope scope({language});
+  QCOMPARE(scope.chosen(), language == QLatin1String("en") ? QString() : language);
+  const QString said = TForm1::tr("row %1 of %2, %n of %3 match", nullptr, count).arg(2).arg(6).arg(8);
+  QCOMPARE(said, spoken);
 }
 
 void TranslationTest::timeIsWrittenAsTheLanguageWritesNumbers_data() {
