@@ -8,14 +8,11 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <QtGlobal>
-#include <cstdio>
 
 namespace platform {
 namespace {
 
-// A C or POSIX locale asks for English before the list is made
-// (DesktopLanguages); in the list a "C" stands for a tag that names no language
+// A C or POSIX locale asks for English before the list is made; in the list a "C" stands for a tag that names no language
 // Qt knows ("xx" comes as "xx", "C"), and is passed over like any other
 // language without a catalogue.
 bool IsSourceLanguage(const QLocale& locale) { return locale.language() == QLocale::English; }
@@ -49,49 +46,29 @@ QString CatalogueFile(const QLocale& locale, const QString& name, const QString&
 
 // Whether the file is the catalogue built, byte for byte: Qt reads a
 // catalogue without checking it, and a damaged one crashed the lookup of a
-// text. The first time one is not, in a run, one line says so.
+// text.
 bool IsBuilt(const QString& path, const QHash<QString, QByteArray>& digests) {
   QFile file(path);
   QCryptographicHash digest(QCryptographicHash::Sha256);
-  if (file.open(QIODevice::ReadOnly) && digest.addData(&file) &&
-      digest.result() == digests.value(QFileInfo(path).fileName()))
-    return true;
-  static QStringList told;
-  if (told.contains(path)) return false;
-  told.append(path);
-  // In English: the language the program falls back to.
-  std::fprintf(stderr, "%s: %s is damaged or not the catalogue built with the program; it stays in English\n",
-               qPrintable(QCoreApplication::applicationName()), qPrintable(path));
-  return false;
-}
-
-// "C", "POSIX" and their variants such as "C.UTF-8"; an unset locale is C.
-bool IsPortableLocale(const QString& name) {
-  const QString language = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
-  return language.isEmpty() || language == QLatin1String("C") || language == QLatin1String("POSIX");
+  return file.open(QIODevice::ReadOnly) && digest.addData(&file) &&
+         digest.result() == digests.value(QFileInfo(path).fileName());
 }
 
 }  // namespace
 
-QStringList DesktopLanguages() {
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const QString value = qEnvironmentVariable(variable);
-    if (value.isEmpty()) continue;
-    if (IsPortableLocale(value)) return {};
-    return QLocale::system().uiLanguages();
-  }
-  return {};
-}
-
-QString InstallTranslations(const QStringList& uiLanguages, const QString& folder, const QString& name,
-                            const QHash<QString, QByteArray>& digests) {
+InstalledLanguage InstallTranslations(const QStringList& uiLanguages, const QString& folder, const QString& name,
+                                      const QHash<QString, QByteArray>& digests) {
   for (const QString& tag : uiLanguages) {
     const QLocale locale(tag);
     if (IsSourceLanguage(locale)) break;
     const QString file = CatalogueFile(locale, name, folder);
     if (file.isEmpty()) continue;
+    if (!IsBuilt(file, digests)) {
+      QLocale::setDefault(QLocale::c());
+      return {{}, file};
+    }
     auto* program = new QTranslator(QCoreApplication::instance());
-    if (!IsBuilt(file, digests) || !program->load(file)) {
+    if (!program->load(file)) {
       delete program;
       break;
     }
@@ -106,7 +83,7 @@ QString InstallTranslations(const QStringList& uiLanguages, const QString& folde
     // Before the display there is no application to lay out.
     if (locale.textDirection() == Qt::RightToLeft && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
       QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-    return QFileInfo(program->filePath()).completeBaseName().mid(name.size() + 1);
+    return {QFileInfo(program->filePath()).completeBaseName().mid(name.size() + 1), {}};
   }
   QLocale::setDefault(QLocale::c());
   return {};

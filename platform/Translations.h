@@ -10,24 +10,22 @@
 
 namespace platform {
 
-// The desktop's languages in order of preference, as gettext programs take
-// them: none where the locale for messages (LC_ALL, else LC_MESSAGES, else
-// LANG) is C or POSIX or unset, since that is how a user asks for the
-// program's own language whatever LANGUAGE says; otherwise
-// QLocale::system().uiLanguages() (LANGUAGE, then that locale).
-QStringList DesktopLanguages();
-
-// Goes through the desktop's languages in order of preference (as
-// DesktopLanguages gives them) and stops at the first that is English or that
-// `folder` holds a catalogue `name` for. For the latter it installs that
-// catalogue and Qt's own for the same language into the application, where the
-// catalogue's SHA-256 is the one `digests` holds for its file name; otherwise
-// the program stays English and standard error says why. Numbers are then
-// written as that language writes them (QLocale's default), and a
-// right-to-left language lays the windows out from right to left; in English
-// numbers are written as C writes them. Returns the catalogue's language as in
-// its file name ("de"), or an empty text where the program stays English.
-QString InstallTranslations(const QStringList& uiLanguages, const QString& folder, const QString& name,
-                            const QHash<QString, QByteArray>& digests);
+// Goes through the languages in order of preference and stops at the first
+// that is English or that `folder` holds a catalogue `name` for. For the
+// latter it installs that catalogue and Qt's own for the same language into
+// the application, where the catalogue's SHA-256 is the one `digests` holds
+// for its file name; otherwise the program stays English and the result names
+// the catalogue. Numbers are then written as that language writes them
+// (QLocale's default), and a right-to-left language lays the windows out from
+// right to left; in English numbers are written as C writes them.
+struct InstalledLanguage {
+  // The catalogue's language as in its file name ("de"); empty where the
+  // program stays English.
+  QString language;
+  // The catalogue passed over because it is not the one built, or empty.
+  QString damagedCatalogue;
+};
+InstalledLanguage InstallTranslations(const QStringList& uiLanguages, const QString& folder, const QString& name,
+                                      const QHash<QString, QByteArray>& digests);
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 
 #include "CatalogueDigests.h"
 #include "CommandLine.h"
+#include "DesktopLanguages.h"
 #include "DisplayGuard.h"
 #include "ProgramIcon.h"
 #include "ScaleFactor.h"
@@ -21,9 +22,9 @@ namespace {
 
 // The catalogues lie where the package puts them, seen from the program's
 // folder; a build tree has the same layout.
-void InstallProgramTranslations() {
-  platform::InstallTranslations(
-      platform::DesktopLanguages(),
+platform::InstalledLanguage InstallProgramTranslations() {
+  return platform::InstallTranslations(
+      DesktopLanguages(),
       QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" BROVIK_TRANSLATIONS_FROM_PROGRAM)),
       QStringLiteral("brovik"), BuiltCatalogueDigests());
 }
@@ -34,16 +35,22 @@ int main(int argc, char* argv[]) {
   QString noDisplayLine;
   {
     QCoreApplication beforeDisplay(argc, argv);
-    InstallProgramTranslations();
+    // Said once, though the catalogues are read again after the display; in
+    // English, the language the program falls back to.
+    const QString damaged = InstallProgramTranslations().damagedCatalogue;
+    if (!damaged.isEmpty()) {
+      std::fprintf(stderr, "%s: %s is damaged or not the catalogue built with the program; it stays in English\n",
+                   qPrintable(QCoreApplication::applicationName()), qPrintable(damaged));
+    }
     if (const std::optional<int> refused = ReadCommandLine()) return *refused;
     if (const std::optional<QString> unusable = UnusableScaleFactor(QCoreApplication::applicationName())) {
       std::fprintf(stderr, "%s\n", qPrintable(*unusable));
       return EXIT_FAILURE;
     }
-    noDisplayLine = platform::NoDisplayLine(QCoreApplication::applicationName(), qEnvironmentVariable("DISPLAY"),
+    noDisplayLine = NoDisplayLine(QCoreApplication::applicationName(), qEnvironmentVariable("DISPLAY"),
                                             qEnvironmentVariable("WAYLAND_DISPLAY"), DisplayOption());
   }
-  platform::DisplayGuard guard(noDisplayLine);
+  DisplayGuard guard(noDisplayLine);
   QApplication application(argc, argv);
   guard.release();
   InstallProgramTranslations();

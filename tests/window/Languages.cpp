@@ -15,7 +15,8 @@ LanguageScope::LanguageScope(const QStringList& uiLanguages, const QString& fold
     : direction_(QGuiApplication::layoutDirection()),
       chosen_(platform::InstallTranslations(uiLanguages,
                                             folder.isNull() ? QStringLiteral(BROVIK_TRANSLATIONS_BUILD_DIR) : folder,
-                                            QStringLiteral("brovik"), BuiltCatalogueDigests())) {}
+                                            QStringLiteral("brovik"), BuiltCatalogueDigests())
+                  .language) {}
 
 LanguageScope::LanguageScope(std::unique_ptr<QTranslator> translator)
     : direction_(QGuiApplication::layoutDirection()), own_(std::move(translator)) {

@@ -15,12 +15,12 @@
 #include <QTemporaryDir>
 
 #include "ApplicationTitle.h"
+#include "DesktopLanguages.h"
 #include "Languages.h"
 #include "Memo.h"
 #include "ModalBoxCloser.h"
 #include "PlatformNoise.h"
 #include "StringGrid.h"
-#include "Translations.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -172,7 +172,7 @@ void TranslationTest::languageFollowsTheDesktop() {
 // LANG) and the language the program is to choose in it.
 void TranslationTest::languageFollowsTheEnvironment() {
   if (!qEnvironmentVariableIsSet("BROVIK_EXPECTED_LANGUAGE")) QSKIP("run with a desktop's environment only");
-  const LanguageScope scope(platform::DesktopLanguages());
+  const LanguageScope scope(DesktopLanguages());
   QCOMPARE(scope.chosen(), qEnvironmentVariable("BROVIK_EXPECTED_LANGUAGE"));
 }
 

@@ -5,72 +5,59 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
-namespace platform {
 namespace {
 
-struct HeldMessage {
-  QtMsgType type;
-  QByteArray category;
-  QString text;
-};
-
-bool guarding = false;
-QtMessageHandler passOn = nullptr;
-std::vector<HeldMessage> held;
-QString noDisplayLine;
+// The guard Qt's handler reports to, while one stands guard.
+DisplayGuard* onDuty = nullptr;
 
 // How Qt's platforms say that the display itself cannot be opened, on X11 and
 // on Wayland; any other fatal message has another cause.
 constexpr QLatin1StringView DisplayFailures[] = {QLatin1StringView("could not connect to display"),
                                                  QLatin1StringView("Failed to create wl_display")};
 
-bool NamesTheDisplay(const HeldMessage& message) {
+bool NamesTheDisplay(const QString& text) {
   return std::any_of(std::begin(DisplayFailures), std::end(DisplayFailures),
-                     [&message](QLatin1StringView failure) { return message.text.startsWith(failure); });
+                     [&text](QLatin1StringView failure) { return text.startsWith(failure); });
 }
 
-QMessageLogContext ContextOf(const HeldMessage& message) {
-  return {nullptr, 0, nullptr, message.category.constData()};
+QMessageLogContext ContextOf(const QByteArray& category) { return {nullptr, 0, nullptr, category.constData()}; }
+
+}  // namespace
+
+DisplayGuard::DisplayGuard(const QString& line) : noDisplayLine_(line) {
+  onDuty = this;
+  passOn_ = qInstallMessageHandler(Guard);
 }
 
-void PassOnHeld() {
-  guarding = false;
-  qInstallMessageHandler(passOn);
-  for (const HeldMessage& message : held) qt_message_output(message.type, ContextOf(message), message.text);
-  held.clear();
+void DisplayGuard::release() {
+  if (onDuty != this) return;
+  onDuty = nullptr;
+  qInstallMessageHandler(passOn_);
+  for (const HeldMessage& message : held_) qt_message_output(message.type, ContextOf(message.category), message.text);
+  held_.clear();
+}
+
+void DisplayGuard::Guard(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) onDuty->endStart(type, context, text);
+  onDuty->held_.push_back({type, QByteArray(context.category), text});
 }
 
 // Inside a handler Qt prints further messages without its format, so the
 // fatal path writes them itself. Qt would abort after its fatal message; the
 // program ends with status 1 instead.
-void Guard(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (type != QtFatalMsg) {
-    held.push_back({type, QByteArray(context.category), text});
-    return;
-  }
-  if (std::any_of(held.begin(), held.end(), NamesTheDisplay)) {
-    std::fprintf(stderr, "%s\n", qPrintable(noDisplayLine));
+void DisplayGuard::endStart(QtMsgType type, const QMessageLogContext& context, const QString& text) const {
+  if (std::any_of(held_.begin(), held_.end(), [](const HeldMessage& message) { return NamesTheDisplay(message.text); })) {
+    std::fprintf(stderr, "%s\n", qPrintable(noDisplayLine_));
   } else {
-    for (const HeldMessage& message : held)
-      std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(message.type, ContextOf(message), message.text)));
+    for (const HeldMessage& message : held_) {
+      const QString formatted = qFormatLogMessage(message.type, ContextOf(message.category), message.text);
+      std::fprintf(stderr, "%s\n", qPrintable(formatted));
+    }
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
   }
   std::fflush(stderr);
   std::_Exit(EXIT_FAILURE);
-}
-
-}  // namespace
-
-DisplayGuard::DisplayGuard(const QString& line) {
-  noDisplayLine = line;
-  guarding = true;
-  passOn = qInstallMessageHandler(Guard);
-}
-
-void DisplayGuard::release() {
-  if (guarding) PassOnHeld();
 }
 
 QString NoDisplayLine(const QString& program, const QString& display, const QString& waylandDisplay,
@@ -93,5 +80,3 @@ QString NoDisplayLine(const QString& program, const QString& display, const QStr
                                      "desktop session, or name a display that is running")
       .arg(program, named.join(QStringLiteral(", ")));
 }
-
-}  // namespace platform

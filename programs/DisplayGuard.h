@@ -7,9 +7,14 @@
 // is passed on as Qt wrote it, after the messages before it, again with status 1.
 // Qt's other messages meanwhile are held and passed on once the guard is
 // released, so a start that succeeds says what it said before.
+//
+// Qt's message handler is a plain function: it reaches the guard on duty
+// through the one pointer DisplayGuard.cpp keeps, which points at the guard
+// main() owns while it stands guard and at nothing otherwise. One guard
+// stands at a time.
 #include <QString>
-
-namespace platform {
+#include <QtMessageHandler>
+#include <vector>
 
 class DisplayGuard {
 public:
@@ -21,6 +26,20 @@ public:
 
   // The connection is made: Qt's messages go their usual way again.
   void release();
+
+private:
+  struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+  };
+
+  static void Guard(QtMsgType type, const QMessageLogContext& context, const QString& text);
+  [[noreturn]] void endStart(QtMsgType type, const QMessageLogContext& context, const QString& text) const;
+
+  QString noDisplayLine_;
+  QtMessageHandler passOn_ = nullptr;
+  std::vector<HeldMessage> held_;
 };
 
 // The line for a start where no display can be opened, from the values of
@@ -30,5 +49,3 @@ public:
 // can still be loaded.
 QString NoDisplayLine(const QString& program, const QString& display, const QString& waylandDisplay,
                       const QString& displayOption);
-
-}  // namespace platform
