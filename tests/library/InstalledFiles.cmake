@@ -3,7 +3,8 @@
 # game); none of its text files points back into the source or the build
 # tree, and every link of the installed guide leads to a file beside it. The
 # pkg-config file finds another prefix from its own place, and names the
-# configured prefix plainly.
+# configured prefix plainly. The library defines nothing but members of
+# TComboSet and names in ucombov2::detail.
 include(${CMAKE_CURRENT_LIST_DIR}/ConsumerSteps.cmake)
 install_engine()
 
@@ -85,3 +86,17 @@ file(STRINGS "${staged}${INSTALL_PREFIX}/${LIBDIR}/pkgconfig/ucombov2.pc" plain 
 if(NOT plain STREQUAL "prefix=${INSTALL_PREFIX}")
   message(FATAL_ERROR "ucombov2.pc installed into the configured prefix ${INSTALL_PREFIX} has ${plain}")
 endif()
+
+execute_process(COMMAND "${NM}" -C --defined-only "${PREFIX}/${LIBDIR}/libUcomboV2.a"
+  OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "\n" ";" symbols "${symbols}")
+foreach(line IN LISTS symbols)
+  # "<address> <type> <name>"; the name of a function template's
+  # instance starts with its return type.
+  if(line MATCHES "^[0-9a-f]+ [A-Za-z] (.*)$")
+    set(name "${CMAKE_MATCH_1}")
+    if(NOT name MATCHES "^([a-z]+ )?(TComboSet::|ucombov2::detail::)")
+      message(FATAL_ERROR "libUcomboV2.a defines ${name}, outside TComboSet and ucombov2::detail")
+    endif()
+  endif()
+endforeach()
