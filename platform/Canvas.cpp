@@ -13,7 +13,9 @@ void Canvas::fillRect(const QRect& rect) { painter_.fillRect(rect, brushColour_)
 void Canvas::textOut(int x, int y, const QString& text) {
   painter_.setFont(font_);
   painter_.setPen(fontColour_);
-  painter_.drawText(QPoint(x, y + QFontMetrics(font_).ascent()), text);
+  const QFontMetrics metrics(font_);
+  if (!mirrorArea_.isNull()) x = mirrorArea_.left() + mirrorArea_.right() + 1 - x - metrics.horizontalAdvance(text);
+  painter_.drawText(QPoint(x, y + metrics.ascent()), text);
 }
 
 }  // namespace platform

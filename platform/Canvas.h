@@ -3,10 +3,10 @@
 // rectangles with and a font (with its colour) to write text with.
 #include <QColor>
 #include <QFont>
+#include <QRect>
 
 class QPainter;
 class QPoint;
-class QRect;
 class QString;
 
 namespace platform {
@@ -24,14 +24,19 @@ public:
 
   // Fills with the current brush.
   void fillRect(const QRect& rect);
-  // Writes with the current font; (x, y) is the top left of the text, not its baseline.
+  // Writes with the current font; (x, y) is the top left of the text, not its
+  // baseline. On a mirrored canvas the text ends as far from its area's right
+  // edge as x lies from the left one.
   void textOut(int x, int y, const QString& text);
+  // Mirrors the canvas within `area`, as a right-to-left window draws.
+  void setMirroredWithin(const QRect& area) { mirrorArea_ = area; }
 
 private:
   QPainter& painter_;
   QColor brushColour_;
   QFont font_;
   QColor fontColour_;
+  QRect mirrorArea_;  // null where the canvas is not mirrored
 };
 
 }  // namespace platform

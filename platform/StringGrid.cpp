@@ -310,6 +310,7 @@ void StringGrid::drawCell(QPainter& painter, const QRect& rect, const QModelInde
   if (current && isEditorOpen()) return;
   const CellState cellState{selectionModel()->isSelected(index), current && hasFocusWithin()};
   Canvas canvas(painter, palette().color(QPalette::Base), font(), palette().color(QPalette::Text));
+  if (isRightToLeft()) canvas.setMirroredWithin(rect);
   if (defaultDrawing_ && cellState.selected && !cellState.focused) {
     canvas.setBrushColour(palette().color(QPalette::Highlight));
     canvas.setFontColour(palette().color(QPalette::HighlightedText));

@@ -309,6 +309,22 @@ struct Placed {
   bool sizedToText = false;
 };
 
+// How far the ink of a grid's cell stands from the cell's left and right
+// edges, in the grid as drawn.
+QPair<int, int> InkMargins(platform::StringGrid& grid, int column, int row) {
+  const QRect cell = grid.visualRect(grid.model()->index(row, column));
+  const QImage image = grid.viewport()->grab().toImage();
+  int left = cell.right() + 1;
+  int right = cell.left() - 1;
+  for (int x = cell.left(); x <= cell.right(); ++x)
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+      if (qGray(image.pixel(x, y)) < 96) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  return {left - cell.left(), cell.right() - right};
+}
+
 QHash<QString, Placed> DesignedControls(QWidget& form) {
   QHash<QString, Placed> controls;
   for (QWidget* widget : form.findChildren<QWidget*>()) {
@@ -329,10 +345,12 @@ QHash<QString, Placed> DesignedControls(QWidget& form) {
 // its text starts at. The grids run from right to left and the letters stay.
 void TranslationTest::arabicMirrorsTheWindow() {
   QHash<QString, Placed> english;
+  QPair<int, int> englishInk;
   {
     TForm1 form;
     SHOW_FORM(form);
     english = DesignedControls(form);
+    englishInk = InkMargins(*driver::Grid(form, "StringGrid1"), 0, 0);
   }
   const LanguageScope scope({QStringLiteral("ar")});
   QCOMPARE(scope.chosen(), QStringLiteral("ar"));
@@ -363,6 +381,17 @@ void TranslationTest::arabicMirrorsTheWindow() {
     QVERIFY2(first.left() > last.left(), name);
   }
   platform::StringGrid* stacks = driver::Grid(form, "StringGrid1");
+  // A cell's letter stands where the English one does, seen from the cell's
+  // other side: its pen starts as far from the left edge as it ends from the
+  // right one (the ink lies inside by the glyph's side bearings).
+  const QPair<int, int> arabicInk = InkMargins(*stacks, 0, 0);
+  const QFontMetrics metrics(stacks->font());
+  const QChar letter = stacks->cell(0, 0).front();
+  const int englishPen = englishInk.first - metrics.leftBearing(letter);
+  const int arabicPen = arabicInk.second - metrics.rightBearing(letter);
+  QVERIFY2(std::abs(arabicPen - englishPen) <= 1,
+           qPrintable(QStringLiteral("English pen %1 px from the left, Arabic %2 px from the right")
+                          .arg(englishPen).arg(arabicPen)));
   for (int column = 0; column < stacks->columnCount(); ++column) {
     QString stack;
     for (int row = 0; row < stacks->rowCount(); ++row) stack += stacks->cell(column, row);
