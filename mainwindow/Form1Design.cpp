@@ -177,7 +177,7 @@ void TForm1::createControls() {
   //: Name for screen readers of the box where Solve lists the solutions.
   Memo1->setAccessibleName(tr("Solutions"));
 
-  StaticText1 = Designed(new platform::StaticText(this), "StaticText1",
+  StaticText1 = Designed(new StaticText(this), "StaticText1",
                          {0, height() - FooterHeight, width(), FooterHeight});
   //: The footer's credit line, a link to the maker's web page; %1 is the web address. One line across the
   //: window (870 px) in Arial 13 px bold.
@@ -208,7 +208,7 @@ void TForm1::bindEvents() {
   Solutiongrid->setOnKeyPress([this](QObject* sender, char& key) { SolutiongridKeyPress(sender, key); });
   connect(SolveBtn, &QPushButton::clicked, this, [this] { SolveBtnClick(SolveBtn); });
   connect(CreateBtn, &QPushButton::clicked, this, [this] { CreateBtnClick(CreateBtn); });
-  connect(StaticText1, &platform::StaticText::clicked, this, [this] { StaticText1Click(StaticText1); });
+  connect(StaticText1, &StaticText::clicked, this, [this] { StaticText1Click(StaticText1); });
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -230,7 +230,7 @@ void TForm1::colourFooter() {
   QPalette footerPalette = StaticText1->palette();
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     footerPalette.setColor(group, QPalette::WindowText,
-                           platform::ReadableColour(FooterColour, window.color(group, QPalette::Link),
+                           ReadableColour(FooterColour, window.color(group, QPalette::Link),
                                                     window.color(group, QPalette::Window)));
   }
   StaticText1->setPalette(footerPalette);

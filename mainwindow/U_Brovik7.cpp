@@ -1,11 +1,14 @@
 #include "U_Brovik7.h"
 
+#include <QDesktopServices>
 #include <QEvent>
 #include <QLocale>
 #include <QScreen>
 #include <QScrollBar>
+#include <QUrl>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "BuildVariant.h"
@@ -21,8 +24,6 @@
 #include "StaticText.h"
 #include "StringGrid.h"
 #include "TargetCounts.h"
-#include "TickCounter.h"
-#include "WebAddress.h"
 
 namespace {
 
@@ -127,13 +128,11 @@ std::int32_t TForm1::CountSolutions(bool ListSolutions) {
 
 void TForm1::SolveBtnClick([[maybe_unused]] QObject* Sender) {
   if (variant::Build == TBuild::Test) {
-    const std::int64_t frequency = platform::TickFrequency();
-    const std::int64_t start = platform::TickCount();
+    const auto start = std::chrono::steady_clock::now();
     CountSolutions(true);
-    const std::int64_t stop = platform::TickCount();
-    const long double milliseconds = static_cast<long double>((stop - start) * 1000) / frequency;
+    const std::chrono::duration<long double, std::milli> milliseconds = std::chrono::steady_clock::now() - start;
     // The window's language gives the decimal separator; English keeps the point.
-    const QString time = QLocale().toString(static_cast<double>(milliseconds), 'f', 2);
+    const QString time = QLocale().toString(static_cast<double>(milliseconds.count()), 'f', 2);
     //: Line of the test build's Solve listing: how long the solve took; %1 is the time in milliseconds with
     //: two decimals, written as the language writes numbers. Box of 337 px, Arial 11 px.
     const QString line = tr("Time: %1 ms").arg(time);
@@ -197,7 +196,8 @@ void TForm1::SolutiongridDrawCell(platform::StringGrid& Sender, platform::Canvas
 }
 
 void TForm1::StaticText1Click([[maybe_unused]] QObject* Sender) {
-  platform::OpenWebAddress(QString::fromUtf8(FooterAddress));
+  // Whether the browser opened is not looked at: nothing could be done about it.
+  QDesktopServices::openUrl(QUrl(QString::fromUtf8(FooterAddress)));
 }
 
 TPuzzle TForm1::puzzleOnShow() const {

@@ -21,12 +21,12 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class StaticText;
 
 namespace platform {
 class Canvas;
 class Memo;
 class ScrolledClient;
-class StaticText;
 class StringGrid;
 struct CellState;
 }  // namespace platform
@@ -131,5 +131,5 @@ private:
   QPushButton* SolveBtn = nullptr;
   QPushButton* CreateBtn = nullptr;
   platform::Memo* Memo1 = nullptr;
-  platform::StaticText* StaticText1 = nullptr;
+  StaticText* StaticText1 = nullptr;
 };

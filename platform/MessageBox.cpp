@@ -1,10 +1,10 @@
 #include "MessageBox.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 
-#include "ApplicationTitle.h"
 #include "ScreenPlacement.h"
 
 namespace platform {
@@ -24,6 +24,14 @@ protected:
 };
 
 }  // namespace
+
+QString TitleFromFileName(const QString& fileName) {
+  const QString name = QFileInfo(fileName).fileName();
+  const QString stem = name.left(name.indexOf(QLatin1Char('.')));
+  return stem.left(1) + stem.mid(1).toLower();
+}
+
+QString ApplicationTitle() { return TitleFromFileName(QCoreApplication::applicationFilePath()); }
 
 void ShowMessage(const QString& text) {
   QString lines = text;

@@ -7,24 +7,67 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyledItemDelegate>
 #include <utility>
 
 #include "Canvas.h"
 #include "StringGridAccessible.h"
-#include "StringGridDelegate.h"
 #include "StringGridEditor.h"
 #include "TypedCharacter.h"
 
 namespace platform {
 
+// Draws the cells through drawCell and makes the in-place editor, whose events
+// pass the grid's key path first.
+class StringGridDelegate : public QStyledItemDelegate {
+public:
+  explicit StringGridDelegate(StringGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    grid_.drawCell(*painter, option.rect, index);
+  }
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+    auto* editor = new StringGridEditor(parent);
+    editor->setAccessibleName(grid_.editorAccessibleName(index.row()));
+    editor->setFrame(false);
+    editor->setAttribute(Qt::WA_InputMethodEnabled, false);
+    editor->setFont(grid_.font());
+    StringGrid* grid = &grid_;
+    connect(editor, &QLineEdit::textChanged, grid, [grid, editor] { grid->storeEditorText(editor); });
+    return editor;
+  }
+
+  // Only a changed cell is written into the editor, so storing the editor's
+  // own text back leaves its caret and selection alone.
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    auto* lineEdit = qobject_cast<QLineEdit*>(editor);
+    const QString text = index.data(Qt::EditRole).toString();
+    if (lineEdit && lineEdit->text() != text) lineEdit->setText(text);
+  }
+
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+    if (auto* lineEdit = qobject_cast<QLineEdit*>(editor)) model->setData(index, lineEdit->text(), Qt::EditRole);
+  }
+
+protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (auto* editor = qobject_cast<QLineEdit*>(object)) {
+      if (const std::optional<bool> handled = grid_.editorEvent(*editor, *event)) return *handled;
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+  }
+
+private:
+  StringGrid& grid_;
+};
+
 StringGrid::StringGrid(int columns, int rows, QWidget* parent)
-    : QTableWidget(rows, columns, parent),
-      delegate_(new StringGridDelegate(*this)),
-      announcer_(*this) {
+    : QTableWidget(rows, columns, parent), announcer_(*this) {
   InstallStringGridAccessible();
   InstallStringGridEditorAccessible();
   connect(qApp, &QApplication::focusChanged, this, &StringGrid::followFocus);
-  setItemDelegate(delegate_);
+  setItemDelegate(new StringGridDelegate(*this));
   for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
     header->hide();
     header->setMinimumSectionSize(1);

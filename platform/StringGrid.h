@@ -59,7 +59,6 @@ class QLineEdit;
 namespace platform {
 
 class Canvas;
-class StringGridDelegate;
 
 struct CellState {
   bool selected = false;
@@ -173,7 +172,6 @@ private:
   bool hasFocusWithin() const;
   void followFocus(QWidget* old, QWidget* now);
 
-  StringGridDelegate* delegate_;
   DrawCellHandler onDrawCell_;
   KeyPressHandler onKeyPress_;
   bool editable_ = false;

@@ -619,7 +619,7 @@ void AccessibilityTest::footerIsALinkThatOpensTheAddress() {
   RecordingBrowser browser(address.scheme());
   TForm1 form(TestSeed);
   SHOW_FORM(form);
-  auto* footer = driver::Find<platform::StaticText>(form, "StaticText1");
+  auto* footer = driver::Find<StaticText>(form, "StaticText1");
   QAccessibleInterface* link = QAccessible::queryAccessibleInterface(footer);
   QCOMPARE(link->role(), QAccessible::Link);
   QCOMPARE(link->text(QAccessible::Name), footer->text());

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPushButton>
 
-#include "ApplicationTitle.h"
+#include "MessageBox.h"
 #include "ModalBoxCloser.h"
 #include "OracleOnShow.h"
 #include "PlatformNoise.h"

@@ -226,7 +226,7 @@ void Form1Test::hintOverTheEntryColumn() {
 void Form1Test::footer() {
   TForm1 form(TestSeed);
   SHOW_FORM(form);
-  auto* footer = driver::Find<platform::StaticText>(form, "StaticText1");
+  auto* footer = driver::Find<StaticText>(form, "StaticText1");
   QVERIFY(footer);
   QCOMPARE(footer->geometry(), QRect(0, form.height() - 20, form.width(), 20));
   QCOMPARE(footer->text(), QStringLiteral("Brovik, a puzzle of the Brovik project: ") + QString::fromUtf8(FooterAddress));
@@ -253,7 +253,7 @@ void Form1Test::controlsKeepTheirPlacesOnResize() {
   for (qsizetype i = 0; i < names.size(); ++i) {
     QCOMPARE(driver::Find<QWidget>(form, qPrintable(names[i]))->geometry(), before[i]);
   }
-  QCOMPARE(driver::Find<platform::StaticText>(form, "StaticText1")->geometry(), QRect(0, 680, 1000, 20));
+  QCOMPARE(driver::Find<StaticText>(form, "StaticText1")->geometry(), QRect(0, 680, 1000, 20));
 }
 
 void Form1Test::footerClickAsksTheDesktopToOpenTheAddress() {
@@ -261,7 +261,7 @@ void Form1Test::footerClickAsksTheDesktopToOpenTheAddress() {
   RecordingBrowser browser(address.scheme());
   TForm1 form(TestSeed);
   SHOW_FORM(form);
-  auto* footer = driver::Find<platform::StaticText>(form, "StaticText1");
+  auto* footer = driver::Find<StaticText>(form, "StaticText1");
   driver::Click(form, *footer);
   QCOMPARE(browser.opened, QList<QUrl>{address});
   QCOMPARE(StackRows(form), BuiltInStackRows);

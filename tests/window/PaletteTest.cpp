@@ -70,7 +70,7 @@ Measure MeasureRegion(const QImage& image, const QRect& region) {
   const QRgb text = std::max_element(counts.begin(), counts.end(), [background](const auto& a, const auto& b) {
                       return Distance(a.first, background) < Distance(b.first, background);
                     })->first;
-  return {QColor(background), QColor(text), platform::ContrastRatio(QColor(background), QColor(text))};
+  return {QColor(background), QColor(text), ContrastRatio(QColor(background), QColor(text))};
 }
 
 // One text of the window: where it stands, in the window's coordinates.
@@ -126,7 +126,7 @@ QList<TextRegion> TextRegions(TForm1& form) {
     auto* memo = driver::Find<platform::Memo>(form, name);
     regions.append({QString::fromLatin1(name), InForm(form, *memo->viewport(), memo->viewport()->rect())});
   }
-  auto* footer = driver::Find<platform::StaticText>(form, "StaticText1");
+  auto* footer = driver::Find<StaticText>(form, "StaticText1");
   regions.append({QStringLiteral("StaticText1"), InForm(form, *footer, footer->rect())});
   return regions;
 }
@@ -188,8 +188,8 @@ void PaletteTest::contrastRatio() {
   QFETCH(QColor, first);
   QFETCH(QColor, second);
   QFETCH(double, ratio);
-  QVERIFY2(qAbs(platform::ContrastRatio(first, second) - ratio) < 0.005,
-           qPrintable(QString::number(platform::ContrastRatio(first, second))));
+  QVERIFY2(qAbs(ContrastRatio(first, second) - ratio) < 0.005,
+           qPrintable(QString::number(ContrastRatio(first, second))));
 }
 
 void PaletteTest::readableColour_data() {
@@ -212,13 +212,13 @@ void PaletteTest::readableColour() {
   QFETCH(QColor, fallback);
   QFETCH(QColor, background);
   QFETCH(QColor, expected);
-  const QColor readable = platform::ReadableColour(preferred, fallback, background);
+  const QColor readable = ReadableColour(preferred, fallback, background);
   if (expected.isValid()) {
     QCOMPARE(readable, expected);
     return;
   }
-  const double contrast = platform::ContrastRatio(readable, background);
-  QVERIFY2(contrast >= platform::ReadableContrast && contrast < platform::ReadableContrast + 0.3,
+  const double contrast = ContrastRatio(readable, background);
+  QVERIFY2(contrast >= ReadableContrast && contrast < ReadableContrast + 0.3,
            qPrintable(QStringLiteral("%1: %2").arg(readable.name()).arg(contrast)));
   // A mix of the fallback with white or black keeps the fallback's hue.
   if (fallback.hue() >= 0) QVERIFY(qAbs(readable.hue() - fallback.hue()) <= 3);
@@ -264,7 +264,7 @@ void PaletteTest::everyTextReads() {
                                .arg(text, measure.text.name(), measure.background.name())
                                .arg(measure.contrast, 0, 'f', 1);
     qInfo("%s", qPrintable(figure));
-    QVERIFY2(measure.contrast >= platform::ReadableContrast, qPrintable(figure));
+    QVERIFY2(measure.contrast >= ReadableContrast, qPrintable(figure));
   }
   // The selected cell keeps the desktop's own pair of selection colours,
   // whatever their contrast: the window composes no colour with them.
@@ -280,7 +280,7 @@ void PaletteTest::everyTextReads() {
   // The footer keeps its blue wherever the blue reads on the window.
   const Measure& footer = lowest[QStringLiteral("StaticText1")];
   QCOMPARE(footer.text == FooterBlue,
-           platform::ContrastRatio(FooterBlue, footer.background) >= platform::ReadableContrast);
+           ContrastRatio(FooterBlue, footer.background) >= ReadableContrast);
 }
 
 // Under the desktop's default palette the window shows its designed colours:
@@ -293,7 +293,7 @@ void PaletteTest::lightPaletteKeepsTheDesignedColours() {
   const Measure help = MeasureRegion(image, InForm(form, *memo2->viewport(), memo2->viewport()->rect()));
   QCOMPARE(help.background, HelpBoxYellow);
   QCOMPARE(help.text, QColor(Qt::black));
-  auto* footer = driver::Find<platform::StaticText>(form, "StaticText1");
+  auto* footer = driver::Find<StaticText>(form, "StaticText1");
   const Measure link = MeasureRegion(image, InForm(form, *footer, footer->rect()));
   QCOMPARE(link.text, FooterBlue);
   QCOMPARE(link.background, QApplication::palette().color(QPalette::Window));

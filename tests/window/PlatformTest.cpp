@@ -10,7 +10,7 @@
 #include <QTest>
 #include <functional>
 
-#include "ApplicationTitle.h"
+#include "MessageBox.h"
 #include "Canvas.h"
 #include "PlatformNoise.h"
 #include "StringGrid.h"

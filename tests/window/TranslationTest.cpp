@@ -14,7 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "ApplicationTitle.h"
+#include "MessageBox.h"
 #include "DesktopLanguages.h"
 #include "Languages.h"
 #include "Memo.h"

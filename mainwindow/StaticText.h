@@ -1,9 +1,9 @@
 #pragma once
-// A line of text that reports a click (press and release of the left button
-// over it) and takes no focus.
+// The footer's line of text: it reports a click (press and release of the
+// left button over it) and takes no focus. Assistive tools see a link named by
+// its text whose one action, Press, does what a click does; it stays out of
+// the focus chain.
 #include <QLabel>
-
-namespace platform {
 
 class StaticText : public QLabel {
   Q_OBJECT
@@ -20,5 +20,3 @@ protected:
 private:
   bool pressed_ = false;
 };
-
-}  // namespace platform

@@ -1,8 +1,7 @@
 #pragma once
-// Text colours that read on their background, by the contrast ratio of WCAG 2.
+// The text colours of the design's fixed backgrounds: each reads on its
+// background by the contrast ratio of WCAG 2, whatever the desktop's palette.
 #include <QColor>
-
-namespace platform {
 
 // The contrast that WCAG asks of normal text.
 inline constexpr double ReadableContrast = 4.5;
@@ -16,5 +15,3 @@ double ContrastRatio(const QColor& first, const QColor& second);
 // where that reads; else the fallback mixed toward white or black, whichever
 // reads better on the background, just far enough to read.
 QColor ReadableColour(const QColor& preferred, const QColor& fallback, const QColor& background);
-
-}  // namespace platform

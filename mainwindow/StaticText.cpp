@@ -1,11 +1,10 @@
-#include "StaticTextAccessible.h"
-
-#include <QAccessibleWidget>
-
-#include "AccessibleFactory.h"
 #include "StaticText.h"
 
-namespace platform {
+#include <QAccessibleWidget>
+#include <QMouseEvent>
+
+#include "AccessibleFactory.h"
+
 namespace {
 
 class StaticTextAccessible : public QAccessibleWidget {
@@ -29,6 +28,19 @@ private:
 
 }  // namespace
 
-void InstallStaticTextAccessible() { InstallAccessibleFactory<StaticText, StaticTextAccessible>(); }
+StaticText::StaticText(QWidget* parent) : QLabel(parent) {
+  platform::InstallAccessibleFactory<StaticText, StaticTextAccessible>();
+  setFocusPolicy(Qt::NoFocus);
+}
 
-}  // namespace platform
+void StaticText::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+  event->accept();
+}
+
+void StaticText::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  pressed_ = false;
+  event->accept();
+  if (click) emit clicked();
+}

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
 namespace {
 
 double LinearChannel(int channel) {
@@ -48,5 +47,3 @@ QColor ReadableColour(const QColor& preferred, const QColor& fallback, const QCo
   }
   return extreme;
 }
-
-}  // namespace platform
