@@ -1,8 +1,11 @@
 #include "StringGridAccessible.h"
 
+#include <QAccessibleObject>
 #include <QItemSelectionModel>
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 #include "AccessibleFactory.h"
 #include "StringGrid.h"
@@ -10,19 +13,163 @@
 namespace platform {
 namespace {
 
+class StringGridAccessible : public QAccessibleObject, public QAccessibleTableInterface {
+public:
+  explicit StringGridAccessible(StringGrid* grid)
+      : QAccessibleObject(grid),
+        cellIds_(static_cast<std::size_t>(grid->rowCount() * grid->columnCount()), 0),
+        rowHeaderIds_(static_cast<std::size_t>(std::max(grid->rowCount(), grid->columnCount())), 0),
+        columnHeaderIds_(rowHeaderIds_.size(), 0) {}
+
+  ~StringGridAccessible() override {
+    for (const std::vector<QAccessible::Id>* ids : {&cellIds_, &rowHeaderIds_, &columnHeaderIds_}) {
+      for (const QAccessible::Id id : *ids) {
+        if (id) QAccessible::deleteAccessibleInterface(id);
+      }
+    }
+  }
+
+  bool isValid() const override { return QAccessibleObject::isValid() && !grid()->isSilenced(); }
+  QAccessible::Role role() const override { return QAccessible::Table; }
+
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    const StringGrid* view = grid();
+    state.focusable = view->focusPolicy() != Qt::NoFocus;
+    state.focused = view->hasFocus();
+    state.invisible = !view->isVisible();
+    state.disabled = !view->isEnabled();
+    state.multiSelectable = view->selectionMode() != QAbstractItemView::SingleSelection;
+    return state;
+  }
+
+  QString text(QAccessible::Text t) const override {
+    switch (t) {
+      case QAccessible::Name: return grid()->accessibleName();
+      case QAccessible::Description: return grid()->accessibleDescription();
+      default: return {};
+    }
+  }
+
+  QRect rect() const override { return {grid()->mapToGlobal(QPoint(0, 0)), grid()->size()}; }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(grid()->parentWidget()); }
+
+  QAccessibleInterface* child(int index) const override {
+    const int columns = columnCount();
+    if (index < 0 || index >= childCount()) return nullptr;
+    return cellAt(index / columns, index % columns);
+  }
+
+  int childCount() const override { return rowCount() * columnCount(); }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (!child || child->parent() != this) return -1;
+    const QAccessibleTableCellInterface* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
+    return cell ? cell->rowIndex() * columnCount() + cell->columnIndex() : -1;
+  }
+
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const QModelIndex index = grid()->indexAt(grid()->viewport()->mapFromGlobal(QPoint(x, y)));
+    return index.isValid() ? gridCell(index.column(), index.row()) : nullptr;
+  }
+
+  QAccessibleInterface* focusChild() const override {
+    const QModelIndex current = grid()->currentIndex();
+    return current.isValid() && grid()->cellHasFocus(current.column(), current.row())
+               ? gridCell(current.column(), current.row())
+               : nullptr;
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
+  }
+
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return nullptr;
+    const bool byColumns = grid()->readsByColumns();
+    return gridCell(byColumns ? row : column, byColumns ? column : row);
+  }
+
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QString columnDescription(int column) const override {
+    return grid()->readsByColumns() ? grid()->rowDescription(column) : grid()->columnDescription(column);
+  }
+  QString rowDescription(int row) const override {
+    return grid()->readsByColumns() ? grid()->columnDescription(row) : grid()->rowDescription(row);
+  }
+  int columnCount() const override { return grid()->readsByColumns() ? grid()->rowCount() : grid()->columnCount(); }
+  int rowCount() const override { return grid()->readsByColumns() ? grid()->columnCount() : grid()->rowCount(); }
+
+  int selectedCellCount() const override {
+    return static_cast<int>(grid()->selectionModel()->selectedIndexes().size());
+  }
+  int selectedColumnCount() const override { return static_cast<int>(selectedColumns().size()); }
+  int selectedRowCount() const override { return static_cast<int>(selectedRows().size()); }
+
+  QList<QAccessibleInterface*> selectedCells() const override {
+    QList<QAccessibleInterface*> cells;
+    for (const QModelIndex& index : grid()->selectionModel()->selectedIndexes()) {
+      cells.append(gridCell(index.column(), index.row()));
+    }
+    return cells;
+  }
+
+  QList<int> selectedColumns() const override {
+    QList<int> columns;
+    for (int column = 0; column < columnCount(); ++column) {
+      if (isColumnSelected(column)) columns.append(column);
+    }
+    return columns;
+  }
+
+  QList<int> selectedRows() const override {
+    QList<int> rows;
+    for (int row = 0; row < rowCount(); ++row) {
+      if (isRowSelected(row)) rows.append(row);
+    }
+    return rows;
+  }
+
+  bool isColumnSelected(int column) const override {
+    const QItemSelectionModel* selection = grid()->selectionModel();
+    return grid()->readsByColumns() ? selection->isRowSelected(column, QModelIndex())
+                                    : selection->isColumnSelected(column, QModelIndex());
+  }
+
+  bool isRowSelected(int row) const override {
+    const QItemSelectionModel* selection = grid()->selectionModel();
+    return grid()->readsByColumns() ? selection->isColumnSelected(row, QModelIndex())
+                                    : selection->isRowSelected(row, QModelIndex());
+  }
+
+  // The selection is the player's: assistive tools read it but do not change it.
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+  // The header of a row (Qt::Vertical) or a column, or null where the grid
+  // gives that row or column no description.
+  QAccessibleInterface* header(Qt::Orientation orientation, int section) const;
+  // The cell at a place of the grid, whichever way the table reads it.
+  QAccessibleInterface* gridCell(int column, int row) const;
+
+private:
+  StringGrid* grid() const { return static_cast<StringGrid*>(object()); }
+
+  // The registered interfaces of the cells, by their place in the grid row by
+  // row, and of the table's row and column headers; 0 where none was asked for
+  // yet.
+  mutable std::vector<QAccessible::Id> cellIds_;
+  mutable std::vector<QAccessible::Id> rowHeaderIds_;
+  mutable std::vector<QAccessible::Id> columnHeaderIds_;
+};
+
 StringGridAccessible* Table(StringGrid* grid) {
   return dynamic_cast<StringGridAccessible*>(QAccessible::queryAccessibleInterface(grid));
 }
-
-QList<QAccessibleInterface*> Header(StringGrid* grid, Qt::Orientation orientation, int section) {
-  const StringGridAccessible* table = Table(grid);
-  QAccessibleInterface* header = table ? table->header(orientation, section) : nullptr;
-  return header ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
-}
-
-// A grid cell's row and column in its table.
-int TableRow(const StringGrid& grid, int row, int column) { return grid.readsByColumns() ? column : row; }
-int TableColumn(const StringGrid& grid, int row, int column) { return grid.readsByColumns() ? row : column; }
 
 // A part of a grid's table that has no object, no children and a text that
 // only the grid sets: a header or a cell.
@@ -80,9 +227,8 @@ public:
   QAccessible::State state() const override {
     QAccessible::State state;
     if (!isValid()) return state;
-    const QModelIndex index = modelIndex();
     state.selectable = true;
-    state.selected = grid_->selectionModel()->isSelected(index);
+    state.selected = grid_->selectionModel()->isSelected(modelIndex());
     state.focusable = grid_->focusPolicy() != Qt::NoFocus;
     state.focused = grid_->cellHasFocus(column_, row_);
     state.editable = grid_->isEditable();
@@ -111,14 +257,10 @@ public:
   }
 
   bool isSelected() const override { return isValid() && grid_->selectionModel()->isSelected(modelIndex()); }
-  QList<QAccessibleInterface*> columnHeaderCells() const override {
-    return isValid() ? Header(grid_, Qt::Horizontal, columnIndex()) : QList<QAccessibleInterface*>{};
-  }
-  QList<QAccessibleInterface*> rowHeaderCells() const override {
-    return isValid() ? Header(grid_, Qt::Vertical, rowIndex()) : QList<QAccessibleInterface*>{};
-  }
-  int columnIndex() const override { return TableColumn(*grid_, row_, column_); }
-  int rowIndex() const override { return TableRow(*grid_, row_, column_); }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return header(Qt::Horizontal); }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return header(Qt::Vertical); }
+  int columnIndex() const override { return grid_->readsByColumns() ? row_ : column_; }
+  int rowIndex() const override { return grid_->readsByColumns() ? column_ : row_; }
   int columnExtent() const override { return 1; }
   int rowExtent() const override { return 1; }
   QAccessibleInterface* table() const override { return parent(); }
@@ -126,97 +268,17 @@ public:
 private:
   QModelIndex modelIndex() const { return grid_->model()->index(row_, column_); }
 
+  QList<QAccessibleInterface*> header(Qt::Orientation orientation) const {
+    const StringGridAccessible* table = isValid() ? Table(grid_) : nullptr;
+    QAccessibleInterface* header =
+        table ? table->header(orientation, orientation == Qt::Vertical ? rowIndex() : columnIndex()) : nullptr;
+    return header ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
+  }
+
   // The cell's place in the grid, not in the table.
   int row_;
   int column_;
 };
-
-}  // namespace
-
-StringGridAccessible::StringGridAccessible(StringGrid* grid)
-    : QAccessibleObject(grid),
-      cellIds_(static_cast<std::size_t>(grid->rowCount() * grid->columnCount()), 0),
-      rowHeaderIds_(static_cast<std::size_t>(std::max(grid->rowCount(), grid->columnCount())), 0),
-      columnHeaderIds_(rowHeaderIds_.size(), 0) {}
-
-StringGridAccessible::~StringGridAccessible() {
-  for (const std::vector<QAccessible::Id>* ids : {&cellIds_, &rowHeaderIds_, &columnHeaderIds_}) {
-    for (const QAccessible::Id id : *ids) {
-      if (id) QAccessible::deleteAccessibleInterface(id);
-    }
-  }
-}
-
-StringGrid* StringGridAccessible::grid() const { return static_cast<StringGrid*>(object()); }
-
-bool StringGridAccessible::isValid() const { return QAccessibleObject::isValid() && !grid()->isSilenced(); }
-
-QAccessible::Role StringGridAccessible::role() const { return QAccessible::Table; }
-
-QAccessible::State StringGridAccessible::state() const {
-  QAccessible::State state;
-  const StringGrid* view = grid();
-  state.focusable = view->focusPolicy() != Qt::NoFocus;
-  state.focused = view->hasFocus();
-  state.invisible = !view->isVisible();
-  state.disabled = !view->isEnabled();
-  state.multiSelectable = view->selectionMode() != QAbstractItemView::SingleSelection;
-  return state;
-}
-
-QString StringGridAccessible::text(QAccessible::Text t) const {
-  switch (t) {
-    case QAccessible::Name: return grid()->accessibleName();
-    case QAccessible::Description: return grid()->accessibleDescription();
-    default: return {};
-  }
-}
-
-QRect StringGridAccessible::rect() const {
-  const StringGrid* view = grid();
-  return {view->mapToGlobal(QPoint(0, 0)), view->size()};
-}
-
-QAccessibleInterface* StringGridAccessible::parent() const {
-  return QAccessible::queryAccessibleInterface(grid()->parentWidget());
-}
-
-QAccessibleInterface* StringGridAccessible::child(int index) const {
-  const int columns = columnCount();
-  if (index < 0 || index >= childCount()) return nullptr;
-  return cellAt(index / columns, index % columns);
-}
-
-int StringGridAccessible::childCount() const { return rowCount() * columnCount(); }
-
-int StringGridAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  if (!child || child->parent() != this) return -1;
-  const QAccessibleTableCellInterface* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
-  return cell ? cell->rowIndex() * columnCount() + cell->columnIndex() : -1;
-}
-
-QAccessibleInterface* StringGridAccessible::childAt(int x, int y) const {
-  const StringGrid* view = grid();
-  const QModelIndex index = view->indexAt(view->viewport()->mapFromGlobal(QPoint(x, y)));
-  return index.isValid() ? gridCell(index.column(), index.row()) : nullptr;
-}
-
-QAccessibleInterface* StringGridAccessible::focusChild() const {
-  const QModelIndex current = grid()->currentIndex();
-  return current.isValid() && grid()->cellHasFocus(current.column(), current.row())
-             ? gridCell(current.column(), current.row())
-             : nullptr;
-}
-
-void* StringGridAccessible::interface_cast(QAccessible::InterfaceType type) {
-  return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
-}
-
-QAccessibleInterface* StringGridAccessible::cellAt(int row, int column) const {
-  if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return nullptr;
-  const bool byColumns = grid()->readsByColumns();
-  return gridCell(byColumns ? row : column, byColumns ? column : row);
-}
 
 QAccessibleInterface* StringGridAccessible::gridCell(int column, int row) const {
   const StringGrid* view = grid();
@@ -236,65 +298,7 @@ QAccessibleInterface* StringGridAccessible::header(Qt::Orientation orientation, 
   return QAccessible::accessibleInterface(id);
 }
 
-QString StringGridAccessible::columnDescription(int column) const {
-  return grid()->readsByColumns() ? grid()->rowDescription(column) : grid()->columnDescription(column);
-}
-
-QString StringGridAccessible::rowDescription(int row) const {
-  return grid()->readsByColumns() ? grid()->columnDescription(row) : grid()->rowDescription(row);
-}
-
-int StringGridAccessible::columnCount() const {
-  return grid()->readsByColumns() ? grid()->rowCount() : grid()->columnCount();
-}
-
-int StringGridAccessible::rowCount() const {
-  return grid()->readsByColumns() ? grid()->columnCount() : grid()->rowCount();
-}
-
-int StringGridAccessible::selectedCellCount() const {
-  return static_cast<int>(grid()->selectionModel()->selectedIndexes().size());
-}
-
-int StringGridAccessible::selectedColumnCount() const { return static_cast<int>(selectedColumns().size()); }
-
-int StringGridAccessible::selectedRowCount() const { return static_cast<int>(selectedRows().size()); }
-
-QList<QAccessibleInterface*> StringGridAccessible::selectedCells() const {
-  QList<QAccessibleInterface*> cells;
-  for (const QModelIndex& index : grid()->selectionModel()->selectedIndexes()) {
-    cells.append(gridCell(index.column(), index.row()));
-  }
-  return cells;
-}
-
-QList<int> StringGridAccessible::selectedColumns() const {
-  QList<int> columns;
-  for (int column = 0; column < columnCount(); ++column) {
-    if (isColumnSelected(column)) columns.append(column);
-  }
-  return columns;
-}
-
-QList<int> StringGridAccessible::selectedRows() const {
-  QList<int> rows;
-  for (int row = 0; row < rowCount(); ++row) {
-    if (isRowSelected(row)) rows.append(row);
-  }
-  return rows;
-}
-
-bool StringGridAccessible::isColumnSelected(int column) const {
-  const QItemSelectionModel* selection = grid()->selectionModel();
-  return grid()->readsByColumns() ? selection->isRowSelected(column, QModelIndex())
-                                  : selection->isColumnSelected(column, QModelIndex());
-}
-
-bool StringGridAccessible::isRowSelected(int row) const {
-  const QItemSelectionModel* selection = grid()->selectionModel();
-  return grid()->readsByColumns() ? selection->isColumnSelected(row, QModelIndex())
-                                  : selection->isRowSelected(row, QModelIndex());
-}
+}  // namespace
 
 void NotifyCell(StringGrid& grid, int column, int row, QAccessible::Event type) {
   if (!QAccessible::isActive()) return;

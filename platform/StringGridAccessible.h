@@ -11,70 +11,17 @@
 // While the grid silences the view's own notifications (see
 // StringGrid::isSilenced) the table reports itself invalid, which makes Qt drop
 // the events the view sends; the grid sends its own instead.
-#include <QAccessibleObject>
-#include <QPointer>
-#include <vector>
+//
+// Qt 6.4 has an interface for a QTableView's table, but it does not export it
+// (QAccessibleTable and QAccessibleTableCell in itemviews_p.h carry no export,
+// and libQt6Widgets.so.6 defines none of their symbols for other libraries),
+// so the grid's table cannot derive from it; it also numbers the cells
+// counting the hidden headers.
+#include <QAccessible>
 
 namespace platform {
 
 class StringGrid;
-
-class StringGridAccessible : public QAccessibleObject, public QAccessibleTableInterface {
-public:
-  explicit StringGridAccessible(StringGrid* grid);
-  ~StringGridAccessible() override;
-
-  bool isValid() const override;
-  QAccessible::Role role() const override;
-  QAccessible::State state() const override;
-  QString text(QAccessible::Text t) const override;
-  QRect rect() const override;
-  QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int index) const override;
-  int childCount() const override;
-  int indexOfChild(const QAccessibleInterface* child) const override;
-  QAccessibleInterface* childAt(int x, int y) const override;
-  QAccessibleInterface* focusChild() const override;
-  void* interface_cast(QAccessible::InterfaceType type) override;
-
-  QAccessibleInterface* cellAt(int row, int column) const override;
-  QAccessibleInterface* caption() const override { return nullptr; }
-  QAccessibleInterface* summary() const override { return nullptr; }
-  QString columnDescription(int column) const override;
-  QString rowDescription(int row) const override;
-  int columnCount() const override;
-  int rowCount() const override;
-  int selectedCellCount() const override;
-  int selectedColumnCount() const override;
-  int selectedRowCount() const override;
-  QList<QAccessibleInterface*> selectedCells() const override;
-  QList<int> selectedColumns() const override;
-  QList<int> selectedRows() const override;
-  bool isColumnSelected(int column) const override;
-  bool isRowSelected(int row) const override;
-  // The selection is the player's: assistive tools read it but do not change it.
-  bool selectRow(int) override { return false; }
-  bool selectColumn(int) override { return false; }
-  bool unselectRow(int) override { return false; }
-  bool unselectColumn(int) override { return false; }
-  void modelChange(QAccessibleTableModelChangeEvent*) override {}
-
-  // The header of a row (Qt::Vertical) or a column, or null where the grid
-  // gives that row or column no description.
-  QAccessibleInterface* header(Qt::Orientation orientation, int section) const;
-  // The cell at a place of the grid, whichever way the table reads it.
-  QAccessibleInterface* gridCell(int column, int row) const;
-
-private:
-  StringGrid* grid() const;
-
-  // The registered interfaces of the cells, by their place in the grid row by
-  // row, and of the table's row and column headers; 0 where none was asked for
-  // yet.
-  mutable std::vector<QAccessible::Id> cellIds_;
-  mutable std::vector<QAccessible::Id> rowHeaderIds_;
-  mutable std::vector<QAccessible::Id> columnHeaderIds_;
-};
 
 // Sends an event of the given type about one cell, when accessibility is active.
 void NotifyCell(StringGrid& grid, int column, int row, QAccessible::Event type);

@@ -22,8 +22,8 @@ namespace {
 
 // The catalogues lie where the package puts them, seen from the program's
 // folder; a build tree has the same layout.
-platform::InstalledLanguage InstallProgramTranslations() {
-  return platform::InstallTranslations(
+InstalledLanguage InstallProgramTranslations() {
+  return InstallTranslations(
       DesktopLanguages(),
       QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" BROVIK_TRANSLATIONS_FROM_PROGRAM)),
       QStringLiteral("brovik"), BuiltCatalogueDigests());

@@ -13,7 +13,7 @@ QStringList ShippedLanguages() { return QStringLiteral(BROVIK_LANGUAGES).split(Q
 
 LanguageScope::LanguageScope(const QStringList& uiLanguages, const QString& folder)
     : direction_(QGuiApplication::layoutDirection()),
-      chosen_(platform::InstallTranslations(uiLanguages,
+      chosen_(InstallTranslations(uiLanguages,
                                             folder.isNull() ? QStringLiteral(BROVIK_TRANSLATIONS_BUILD_DIR) : folder,
                                             QStringLiteral("brovik"), BuiltCatalogueDigests())
                   .language) {}

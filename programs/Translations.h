@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-namespace platform {
-
 // Goes through the languages in order of preference and stops at the first
 // that is English or that `folder` holds a catalogue `name` for. For the
 // latter it installs that catalogue and Qt's own for the same language into
@@ -27,5 +25,3 @@ struct InstalledLanguage {
 };
 InstalledLanguage InstallTranslations(const QStringList& uiLanguages, const QString& folder, const QString& name,
                                       const QHash<QString, QByteArray>& digests);
-
-}  // namespace platform

@@ -9,7 +9,6 @@
 #include <QLocale>
 #include <QTranslator>
 
-namespace platform {
 namespace {
 
 // A C or POSIX locale asks for English before the list is made; in the list a "C" stands for a tag that names no language
@@ -88,5 +87,3 @@ InstalledLanguage InstallTranslations(const QStringList& uiLanguages, const QStr
   QLocale::setDefault(QLocale::c());
   return {};
 }
-
-}  // namespace platform
