@@ -92,9 +92,13 @@ execute_process(COMMAND "${NM}" -C --defined-only "${PREFIX}/${LIBDIR}/libUcombo
 string(REPLACE "\n" ";" symbols "${symbols}")
 foreach(line IN LISTS symbols)
   # "<address> <type> <name>"; the name of a function template's
-  # instance starts with its return type.
+  # instance starts with its return type. The sanitizers' builds add local
+  # labels of the compiler's own (string literals, module constructors).
   if(line MATCHES "^[0-9a-f]+ [A-Za-z] (.*)$")
     set(name "${CMAKE_MATCH_1}")
+    if(line MATCHES "^[0-9a-f]+ [a-z] (\\.LC[0-9]+|_sub_[ID]_[0-9]+_[0-9]+)$")
+      continue()
+    endif()
     if(NOT name MATCHES "^([a-z]+ )?(TComboSet::|ucombov2::detail::)")
       message(FATAL_ERROR "libUcomboV2.a defines ${name}, outside TComboSet and ucombov2::detail")
     endif()
