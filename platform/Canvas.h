@@ -16,11 +16,8 @@ public:
   Canvas(QPainter& painter, const QColor& brushColour, const QFont& font, const QColor& fontColour);
 
   void setBrushColour(const QColor& colour) { brushColour_ = colour; }
-  void setFont(const QFont& font) { font_ = font; }
   void setFontColour(const QColor& colour) { fontColour_ = colour; }
   const QColor& brushColour() const { return brushColour_; }
-  const QFont& font() const { return font_; }
-  const QColor& fontColour() const { return fontColour_; }
 
   // Fills with the current brush.
   void fillRect(const QRect& rect);

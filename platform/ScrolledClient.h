@@ -36,16 +36,13 @@ public:
   // scrolled content's top left now stands and is never smaller than the
   // part of the window that shows it.
   QRect contentRect() const;
-  // The part of the window that shows the content, less the scroll bars.
-  QRect visibleRect() const;
-  // Null where the content fits that way.
-  QScrollBar* horizontalBar() const { return horizontal_; }
-  QScrollBar* verticalBar() const { return vertical_; }
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  // The part of the window that shows the content, less the scroll bars.
+  QRect visibleRect() const;
   void layOut();
   void scrollTo(QPoint offset);
   void bringIntoView(QWidget* focused);
