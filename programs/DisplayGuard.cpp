@@ -32,8 +32,8 @@ DisplayGuard::DisplayGuard(const QString& line) : noDisplayLine_(line) {
 
 void DisplayGuard::release() {
   if (onDuty != this) return;
-  onDuty = nullptr;
   qInstallMessageHandler(passOn_);
+  onDuty = nullptr;
   for (const HeldMessage& message : held_) qt_message_output(message.type, ContextOf(message.category), message.text);
   held_.clear();
 }
