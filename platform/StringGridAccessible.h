@@ -15,8 +15,10 @@
 // Qt 6.4 has an interface for a QTableView's table, but it does not export it
 // (QAccessibleTable and QAccessibleTableCell in itemviews_p.h carry no export,
 // and libQt6Widgets.so.6 defines none of their symbols for other libraries),
-// so the grid's table cannot derive from it; it also numbers the cells
-// counting the hidden headers.
+// so the grid's table cannot derive from it. Nor would it do as it is: for a
+// QTableWidget of 6 rows and 4 columns with both headers hidden it gives 35
+// children, the hidden headers and their corner among them, where the grid
+// has 24 cells.
 #include <QAccessible>
 
 namespace platform {

@@ -4,7 +4,10 @@
 // first edited, or until the grid hands it the tools' focus (F2, or a typed
 // key that leaves it open). Meanwhile none of its events reaches the tools and
 // the grid keeps their focus on the cell, so a click on the current cell reads
-// as the cell, not as a text field with its text selected.
+// as the cell, not as a text field with its text selected. Qt 6.4's own
+// interface for a line edit (QAccessibleLineEdit) is not exported, so the
+// editor's text field, which must step aside while the editor stands for its
+// cell, is written here.
 #include <QLineEdit>
 
 namespace platform {
