@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QtGui/private/qguiapplication_p.h>
 #include <algorithm>
 
 #include "MessageBox.h"
@@ -41,7 +42,36 @@ QString FittedToLines(const QString& text, qsizetype before, qsizetype after, qs
 
 }  // namespace
 
-Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
+// QPlainTextEdit's constructor lays out two documents of its own in the
+// application's font before the box's font reaches them, so a window whose
+// controls all have fonts of their own would load the application's font for
+// nothing (two font engines and two fallback lists). While the box is made,
+// the application's font is the parent's, which the box inherits. The font
+// itself is swapped and swapped back, not set through QGuiApplication::setFont:
+// that would tell every widget, and mark the font as the program's, after
+// which the application no longer follows the desktop's font. Widgets are
+// made, and the application's font read, on the GUI thread alone.
+class Memo::ApplicationFontLoan {
+public:
+  explicit ApplicationFontLoan(const QWidget* parent) : lent_(parent && QGuiApplicationPrivate::app_font) {
+    if (!lent_) return;
+    saved_ = *QGuiApplicationPrivate::app_font;
+    *QGuiApplicationPrivate::app_font = parent->font();
+  }
+  ~ApplicationFontLoan() {
+    if (lent_) *QGuiApplicationPrivate::app_font = saved_;
+  }
+  ApplicationFontLoan(const ApplicationFontLoan&) = delete;
+  ApplicationFontLoan& operator=(const ApplicationFontLoan&) = delete;
+
+private:
+  bool lent_;
+  QFont saved_;
+};
+
+Memo::Memo(QWidget* parent) : Memo(parent, ApplicationFontLoan(parent)) {}
+
+Memo::Memo(QWidget* parent, const ApplicationFontLoan&) : QPlainTextEdit(parent) {
   setLineWrapMode(WidgetWidth);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -30,6 +30,10 @@ protected:
   // asking whether there is one; a clipboard that nobody owns on X11 offers
   // none, and the paste crashed.
   void insertFromMimeData(const QMimeData* source) override;
+
+private:
+  class ApplicationFontLoan;
+  Memo(QWidget* parent, const ApplicationFontLoan& loan);
 };
 
 }  // namespace platform

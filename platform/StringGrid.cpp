@@ -63,7 +63,7 @@ private:
 };
 
 StringGrid::StringGrid(int columns, int rows, QWidget* parent)
-    : QTableWidget(rows, columns, parent), announcer_(*this) {
+    : QTableWidget(parent), announcer_(*this, columns * rows) {
   InstallStringGridAccessible();
   InstallStringGridEditorAccessible();
   connect(qApp, &QApplication::focusChanged, this, &StringGrid::followFocus);
@@ -74,6 +74,10 @@ StringGrid::StringGrid(int columns, int rows, QWidget* parent)
     header->setDefaultSectionSize(CellSize + GridLineWidth);
     header->setSectionResizeMode(QHeaderView::Fixed);
   }
+  // The rows and columns come once the headers are hidden: a shown header
+  // measures its sections in a bold font that the grid never shows.
+  setRowCount(rows);
+  setColumnCount(columns);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -4,8 +4,8 @@
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QWidget>
-#include <algorithm>
-#include <vector>
+#include <map>
+#include <utility>
 
 #include "AccessibleFactory.h"
 #include "StringGrid.h"
@@ -15,17 +15,12 @@ namespace {
 
 class StringGridAccessible : public QAccessibleObject, public QAccessibleTableInterface {
 public:
-  explicit StringGridAccessible(StringGrid* grid)
-      : QAccessibleObject(grid),
-        cellIds_(static_cast<std::size_t>(grid->rowCount() * grid->columnCount()), 0),
-        rowHeaderIds_(static_cast<std::size_t>(std::max(grid->rowCount(), grid->columnCount())), 0),
-        columnHeaderIds_(rowHeaderIds_.size(), 0) {}
+  explicit StringGridAccessible(StringGrid* grid) : QAccessibleObject(grid) {}
 
   ~StringGridAccessible() override {
-    for (const std::vector<QAccessible::Id>* ids : {&cellIds_, &rowHeaderIds_, &columnHeaderIds_}) {
-      for (const QAccessible::Id id : *ids) {
-        if (id) QAccessible::deleteAccessibleInterface(id);
-      }
+    for (const auto& [place, id] : cellIds_) QAccessible::deleteAccessibleInterface(id);
+    for (const std::map<int, QAccessible::Id>* ids : {&rowHeaderIds_, &columnHeaderIds_}) {
+      for (const auto& [section, id] : *ids) QAccessible::deleteAccessibleInterface(id);
     }
   }
 
@@ -159,12 +154,13 @@ public:
 private:
   StringGrid* grid() const { return static_cast<StringGrid*>(object()); }
 
-  // The registered interfaces of the cells, by their place in the grid row by
-  // row, and of the table's row and column headers; 0 where none was asked for
-  // yet.
-  mutable std::vector<QAccessible::Id> cellIds_;
-  mutable std::vector<QAccessible::Id> rowHeaderIds_;
-  mutable std::vector<QAccessible::Id> columnHeaderIds_;
+  // The registered interfaces of the cells, by their row and column in the
+  // grid, and of the table's row and column headers, by section; only those
+  // asked for. Keyed by place, not sized: the grid gains its rows and columns
+  // after its table may have been made.
+  mutable std::map<std::pair<int, int>, QAccessible::Id> cellIds_;
+  mutable std::map<int, QAccessible::Id> rowHeaderIds_;
+  mutable std::map<int, QAccessible::Id> columnHeaderIds_;
 };
 
 StringGridAccessible* Table(StringGrid* grid) {
@@ -283,17 +279,17 @@ private:
 QAccessibleInterface* StringGridAccessible::gridCell(int column, int row) const {
   const StringGrid* view = grid();
   if (row < 0 || row >= view->rowCount() || column < 0 || column >= view->columnCount()) return nullptr;
-  QAccessible::Id& id = cellIds_[static_cast<std::size_t>(row * view->columnCount() + column)];
+  QAccessible::Id& id = cellIds_[{row, column}];
   if (!id) id = QAccessible::registerAccessibleInterface(new StringGridCellAccessible(grid(), row, column));
   return QAccessible::accessibleInterface(id);
 }
 
 QAccessibleInterface* StringGridAccessible::header(Qt::Orientation orientation, int section) const {
   const bool rows = orientation == Qt::Vertical;
-  std::vector<QAccessible::Id>& ids = rows ? rowHeaderIds_ : columnHeaderIds_;
+  if (section < 0 || section >= (rows ? rowCount() : columnCount())) return nullptr;
   const QString description = rows ? rowDescription(section) : columnDescription(section);
-  if (section < 0 || section >= static_cast<int>(ids.size()) || description.isEmpty()) return nullptr;
-  QAccessible::Id& id = ids[static_cast<std::size_t>(section)];
+  if (description.isEmpty()) return nullptr;
+  QAccessible::Id& id = (rows ? rowHeaderIds_ : columnHeaderIds_)[section];
   if (!id) id = QAccessible::registerAccessibleInterface(new StringGridHeaderAccessible(grid(), orientation, section));
   return QAccessible::accessibleInterface(id);
 }

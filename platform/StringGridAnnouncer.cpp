@@ -7,8 +7,8 @@
 
 namespace platform {
 
-StringGridAnnouncer::StringGridAnnouncer(StringGrid& grid)
-    : grid_(grid), announcedNames_(static_cast<std::size_t>(grid.rowCount() * grid.columnCount())) {}
+StringGridAnnouncer::StringGridAnnouncer(StringGrid& grid, int cellCount)
+    : grid_(grid), announcedNames_(static_cast<std::size_t>(cellCount)) {}
 
 void StringGridAnnouncer::focusArrives() {
   focus_ = pressed() ? FocusStage::ArrivingWhilePressed : FocusStage::Arriving;

@@ -26,7 +26,8 @@ class StringGrid;
 
 class StringGridAnnouncer {
 public:
-  explicit StringGridAnnouncer(StringGrid& grid);
+  // The grid keeps its number of cells.
+  StringGridAnnouncer(StringGrid& grid, int cellCount);
 
   // Where the focus stands, as far as its announcement goes: arriving from the
   // grid's focus-in until the current cell is announced; pressed while a mouse

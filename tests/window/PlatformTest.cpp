@@ -1,5 +1,6 @@
 // The platform layer under the window: the character a key press types, the
-// application's title from its file name, and the string grid's key path, on
+// application's title from its file name, the fonts a text box leaves behind
+// it, and the string grid's key path, on
 // a grid of its own with a recording key-press hook: every typed character
 // reaches the hook once and first, and the editor then takes the character as
 // the hook left it.
@@ -8,10 +9,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
+#include <QtGui/private/qguiapplication_p.h>
 #include <functional>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "MessageBox.h"
 #include "Canvas.h"
+#include "Memo.h"
 #include "PlatformNoise.h"
 #include "StringGrid.h"
 #include "TypedCharacter.h"
@@ -53,6 +58,19 @@ public:
   std::function<void(char&)> react;
 };
 
+// Counts the application's font changes that it hears of.
+class FontChangeCounter : public QObject {
+public:
+  FontChangeCounter() { qApp->installEventFilter(this); }
+  int count = 0;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == qApp && event->type() == QEvent::ApplicationFontChange) ++count;
+    return false;
+  }
+};
+
 }  // namespace
 
 class PlatformTest : public QObject {
@@ -64,6 +82,7 @@ private slots:
   void typedCharacter();
   void titleFromFileName_data();
   void titleFromFileName();
+  void memoLeavesTheApplicationsFontsAsTheyWere();
   void keyLeftAsItWasReachesTheEditor_data();
   void keyLeftAsItWasReachesTheEditor();
   void changedKeyReachesTheEditor();
@@ -133,6 +152,31 @@ void PlatformTest::titleFromFileName() {
   QFETCH(QString, fileName);
   QFETCH(QString, title);
   QCOMPARE(platform::TitleFromFileName(fileName), title);
+}
+
+void PlatformTest::memoLeavesTheApplicationsFontsAsTheyWere() {
+  const QFont applicationFont = QGuiApplication::font();
+  const QFont messageBoxFont(QStringLiteral("DejaVu Serif"), 15);
+  QApplication::setFont(messageBoxFont, "QMessageBox");
+  const FontChangeCounter fontChanges;
+  QWidget window;
+  QFont windowFont(QStringLiteral("Arial"));
+  windowFont.setPixelSize(13);
+  window.setFont(windowFont);
+  const auto* memo = new platform::Memo(&window);
+  QCOMPARE(memo->font(), windowFont);
+  QCOMPARE(memo->document()->defaultFont(), windowFont);
+  QCOMPARE(QGuiApplication::font(), applicationFont);
+  QCOMPARE(QApplication::font("QMessageBox"), messageBoxFont);
+  QCOMPARE(fontChanges.count, 0);
+
+  // Nothing took the application's font for one the program set: a change of
+  // the desktop's theme still puts the desktop's font in place of another.
+  *QGuiApplicationPrivate::app_font = windowFont;
+  QWindowSystemInterface::handleThemeChange();
+  QWindowSystemInterface::flushWindowSystemEvents();
+  QCOMPARE(QGuiApplication::font(), applicationFont);
+  QApplication::setFont(applicationFont, "QMessageBox");
 }
 
 void PlatformTest::keyLeftAsItWasReachesTheEditor_data() {
