@@ -2,10 +2,6 @@
 // minimal brute force, then the ratio table. Run it with Google Benchmark's
 // flags, e.g. --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true
 // (as scripts/bench does); the streams compared here are checked by the peer tests.
-#include <unistd.h>
-
-#include <iostream>
-
 #include "Ratios.h"
 
 int main(int argc, char** argv) {
@@ -15,11 +11,5 @@ int main(int argc, char** argv) {
   AddWalkBenchmarks(benchmarks);
   AddSeekRankBenchmarks(benchmarks);
   AddPuzzleBenchmarks(benchmarks);
-  // Colour only on a terminal, so a log or a pipe gets plain text.
-  TRatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
-                                                : benchmark::ConsoleReporter::OO_Tabular);
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintRatios(benchmarks, reporter, std::cout);
-  PrintTimeBounds(benchmarks, reporter, std::cout);
-  return reporter.AnyError ? 1 : 0;
+  return RunAndReport(benchmarks);
 }

@@ -3,9 +3,6 @@
 // then their ratio table. Run it with --benchmark_repetitions=10
 // --benchmark_enable_random_interleaving=true (as scripts/bench does).
 #include <pybind11/embed.h>
-#include <unistd.h>
-
-#include <iostream>
 
 #include "Ratios.h"
 
@@ -20,9 +17,5 @@ int main(int argc, char** argv) {
   path.insert(0, WORKLOADS_DIR);
   TBenchmarks benchmarks;
   AddPythonBenchmarks(benchmarks);
-  TRatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
-                                                : benchmark::ConsoleReporter::OO_Tabular);
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintRatios(benchmarks, reporter, std::cout);
-  return reporter.AnyError ? 1 : 0;
+  return RunAndReport(benchmarks);
 }

@@ -1,8 +1,11 @@
 #include "Ratios.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 #include <ostream>
 
 namespace {
@@ -119,4 +122,13 @@ void PrintTimeBounds(const TBenchmarks& benchmarks, const TRatioReporter& report
         << Format(met ? "%.0f%% below it" : "%.0f%% above it", 100 * std::abs(time - bound.MaxSeconds) / bound.MaxSeconds)
         << "\n";
   }
+}
+
+int RunAndReport(const TBenchmarks& benchmarks) {
+  TRatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                                : benchmark::ConsoleReporter::OO_Tabular);
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  PrintRatios(benchmarks, reporter, std::cout);
+  PrintTimeBounds(benchmarks, reporter, std::cout);
+  return reporter.AnyError ? 1 : 0;
 }

@@ -93,6 +93,10 @@ void PrintRatios(const TBenchmarks& benchmarks, const TRatioReporter& reporter, 
 // One line per bounded benchmark, after the ratios: its fastest time per
 // item against its bound.
 void PrintTimeBounds(const TBenchmarks& benchmarks, const TRatioReporter& reporter, std::ostream& out);
+// Runs the benchmarks that Google Benchmark's flags select, with colour only on
+// a terminal, then prints the ratios and the bounds on standard output; the
+// program's exit status: 1 when a run reported an error.
+int RunAndReport(const TBenchmarks& benchmarks);
 
 // The groups of benchmarks, each in its own file.
 void AddWalkBenchmarks(TBenchmarks& benchmarks);

@@ -2,10 +2,6 @@
 // turn on the X display in DISPLAY, then their ratio table. Run it with
 // --benchmark_repetitions=25 --benchmark_enable_random_interleaving=true
 // (as scripts/bench does), on a display of its own.
-#include <unistd.h>
-
-#include <iostream>
-
 #include "Ratios.h"
 
 int main(int argc, char** argv) {
@@ -13,9 +9,5 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   TBenchmarks benchmarks;
   AddStartupBenchmarks(benchmarks);
-  TRatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
-                                                : benchmark::ConsoleReporter::OO_Tabular);
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintRatios(benchmarks, reporter, std::cout);
-  return reporter.AnyError ? 1 : 0;
+  return RunAndReport(benchmarks);
 }
