@@ -141,6 +141,19 @@ class Session:
             for path in [folder] + [os.path.join(folder, name) for name in files]:
                 os.chown(path, self.user.pw_uid, self.user.pw_gid)
 
+    def reachable(self, program):
+        """The program where the user can run it: a copy of it (of the same
+        name, which the program takes its title from) in the run's folder
+        when the user is not the one running the test, whose folders the user
+        may not enter. The window speaks English, which needs no catalogue."""
+        if os.getuid() == self.user.pw_uid:
+            return program
+        folder = os.path.join(self.work, "program")
+        os.makedirs(folder)
+        copy = shutil.copy2(program, folder)
+        self.give_to_user(folder)
+        return copy
+
     def start(self, name, command, **options):
         log = open(os.path.join(self.work, name + ".log"), "w")
         if os.getuid() != self.user.pw_uid:
@@ -241,7 +254,7 @@ def start_orca(session, debug_file):
 
 def start_program(session, program):
     session.env["QT_QPA_PLATFORM"] = "xcb"
-    session.start("program", [program])
+    session.start("program", [session.reachable(program)])
     found = subprocess.run(["timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % TITLE],
                            env=session.env, capture_output=True, text=True)
     if found.returncode != 0:
