@@ -293,8 +293,7 @@ void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
   announcer_.announceCurrentCell();
 }
 
-// Qt announces the grid itself once focusInEvent has returned; the table drops
-// that event while the focus arrives, and the current cell is announced after it.
+// The current cell is announced after Qt's own event for the grid (see StringGridAnnouncer.h).
 void StringGrid::focusInEvent(QFocusEvent* event) {
   QTableWidget::focusInEvent(event);
   viewport()->update();
@@ -316,10 +315,8 @@ void StringGrid::followFocus(QWidget* old, QWidget* now) {
   announcer_.focusLeaves();
 }
 
-// QTableView announces the new current cell whether or not the grid has the
-// focus, and the closing editor hands the focus back to the grid after that,
-// so a screen reader would land on the table itself; the grid silences both and
-// announces the current cell last.
+// The closing editor hands the focus back to the grid inside the view's move,
+// which the grid silences; the current cell is announced last.
 void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   const bool inHook = stage_ == Stage::InHook;
   inStage(Stage::ViewMoves, [&] { QTableWidget::currentChanged(current, previous); });

@@ -111,10 +111,8 @@ public:
   // grid's while the focus has just come to it.
   QString accessibleCellDescription(int column, int row) const;
 
-  // True while the view below announces a move of the current cell or of the
-  // selection, and gives the focus back from a closing editor, and while Qt
-  // announces the grid itself as it takes the focus: the grid sends its own
-  // events for these.
+  // While the view moves the current cell or the selection, and while the focus
+  // arrives: the grid sends its own events for these (see StringGridAnnouncer).
   bool isSilenced() const { return stage_ == Stage::ViewMoves || announcer_.focusArriving(); }
   // Whether assistive tools have the focus on the cell: it is the current cell
   // and the grid has the focus, or an editor that stands for the cell has it

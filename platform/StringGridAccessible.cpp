@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <map>
-#include <utility>
+#include <tuple>
 
 #include "AccessibleFactory.h"
 #include "StringGrid.h"
@@ -18,10 +18,7 @@ public:
   explicit StringGridAccessible(StringGrid* grid) : QAccessibleObject(grid) {}
 
   ~StringGridAccessible() override {
-    for (const auto& [place, id] : cellIds_) QAccessible::deleteAccessibleInterface(id);
-    for (const std::map<int, QAccessible::Id>* ids : {&rowHeaderIds_, &columnHeaderIds_}) {
-      for (const auto& [section, id] : *ids) QAccessible::deleteAccessibleInterface(id);
-    }
+    for (const auto& [part, id] : partIds_) QAccessible::deleteAccessibleInterface(id);
   }
 
   bool isValid() const override { return QAccessibleObject::isValid() && !grid()->isSilenced(); }
@@ -87,14 +84,10 @@ public:
 
   QAccessibleInterface* caption() const override { return nullptr; }
   QAccessibleInterface* summary() const override { return nullptr; }
-  QString columnDescription(int column) const override {
-    return grid()->readsByColumns() ? grid()->rowDescription(column) : grid()->columnDescription(column);
-  }
-  QString rowDescription(int row) const override {
-    return grid()->readsByColumns() ? grid()->columnDescription(row) : grid()->rowDescription(row);
-  }
-  int columnCount() const override { return grid()->readsByColumns() ? grid()->rowCount() : grid()->columnCount(); }
-  int rowCount() const override { return grid()->readsByColumns() ? grid()->columnCount() : grid()->rowCount(); }
+  QString columnDescription(int column) const override { return description(Qt::Horizontal, column); }
+  QString rowDescription(int row) const override { return description(Qt::Vertical, row); }
+  int columnCount() const override { return sectionCount(Qt::Horizontal); }
+  int rowCount() const override { return sectionCount(Qt::Vertical); }
 
   int selectedCellCount() const override {
     return static_cast<int>(grid()->selectionModel()->selectedIndexes().size());
@@ -110,33 +103,10 @@ public:
     return cells;
   }
 
-  QList<int> selectedColumns() const override {
-    QList<int> columns;
-    for (int column = 0; column < columnCount(); ++column) {
-      if (isColumnSelected(column)) columns.append(column);
-    }
-    return columns;
-  }
-
-  QList<int> selectedRows() const override {
-    QList<int> rows;
-    for (int row = 0; row < rowCount(); ++row) {
-      if (isRowSelected(row)) rows.append(row);
-    }
-    return rows;
-  }
-
-  bool isColumnSelected(int column) const override {
-    const QItemSelectionModel* selection = grid()->selectionModel();
-    return grid()->readsByColumns() ? selection->isRowSelected(column, QModelIndex())
-                                    : selection->isColumnSelected(column, QModelIndex());
-  }
-
-  bool isRowSelected(int row) const override {
-    const QItemSelectionModel* selection = grid()->selectionModel();
-    return grid()->readsByColumns() ? selection->isColumnSelected(row, QModelIndex())
-                                    : selection->isRowSelected(row, QModelIndex());
-  }
+  QList<int> selectedColumns() const override { return selectedSections(Qt::Horizontal); }
+  QList<int> selectedRows() const override { return selectedSections(Qt::Vertical); }
+  bool isColumnSelected(int column) const override { return sectionSelected(Qt::Horizontal, column); }
+  bool isRowSelected(int row) const override { return sectionSelected(Qt::Vertical, row); }
 
   // The selection is the player's: assistive tools read it but do not change it.
   bool selectRow(int) override { return false; }
@@ -145,22 +115,50 @@ public:
   bool unselectColumn(int) override { return false; }
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
-  // The header of a row (Qt::Vertical) or a column, or null where the grid
-  // gives that row or column no description.
+  // The table's rows (Qt::Vertical) or columns, whichever way it reads the grid.
+  int sectionCount(Qt::Orientation orientation) const {
+    return readsGridRows(orientation) ? grid()->rowCount() : grid()->columnCount();
+  }
+  QString description(Qt::Orientation orientation, int section) const {
+    return readsGridRows(orientation) ? grid()->rowDescription(section) : grid()->columnDescription(section);
+  }
+  // The header of a row or a column, or null where the grid gives that row or
+  // column no description.
   QAccessibleInterface* header(Qt::Orientation orientation, int section) const;
   // The cell at a place of the grid, whichever way the table reads it.
   QAccessibleInterface* gridCell(int column, int row) const;
 
 private:
   StringGrid* grid() const { return static_cast<StringGrid*>(object()); }
+  bool readsGridRows(Qt::Orientation orientation) const {
+    return (orientation == Qt::Vertical) != grid()->readsByColumns();
+  }
+  bool sectionSelected(Qt::Orientation orientation, int section) const {
+    const QItemSelectionModel* selection = grid()->selectionModel();
+    return readsGridRows(orientation) ? selection->isRowSelected(section, QModelIndex())
+                                      : selection->isColumnSelected(section, QModelIndex());
+  }
+  QList<int> selectedSections(Qt::Orientation orientation) const {
+    QList<int> sections;
+    for (int section = 0; section < sectionCount(orientation); ++section) {
+      if (sectionSelected(orientation, section)) sections.append(section);
+    }
+    return sections;
+  }
+  // The interface registered for a part of the table, made the first time it
+  // is asked for.
+  template <typename Make>
+  QAccessibleInterface* registered(int kind, int first, int second, Make make) const {
+    QAccessible::Id& id = partIds_[{kind, first, second}];
+    if (!id) id = QAccessible::registerAccessibleInterface(make());
+    return QAccessible::accessibleInterface(id);
+  }
 
   // The registered interfaces of the cells, by their row and column in the
-  // grid, and of the table's row and column headers, by section; only those
-  // asked for. Keyed by place, not sized: the grid gains its rows and columns
-  // after its table may have been made.
-  mutable std::map<std::pair<int, int>, QAccessible::Id> cellIds_;
-  mutable std::map<int, QAccessible::Id> rowHeaderIds_;
-  mutable std::map<int, QAccessible::Id> columnHeaderIds_;
+  // grid, and of the table's row and column headers, by orientation and
+  // section; only those asked for. Keyed by place, not sized: the grid gains
+  // its rows and columns after its table may have been made.
+  mutable std::map<std::tuple<int, int, int>, QAccessible::Id> partIds_;
 };
 
 StringGridAccessible* Table(StringGrid* grid) {
@@ -190,24 +188,17 @@ public:
   StringGridHeaderAccessible(StringGrid* grid, Qt::Orientation orientation, int section)
       : StringGridPartAccessible(grid), orientation_(orientation), section_(section) {}
 
-  bool isValid() const override { return grid_ && Table(grid_) && section_ < sectionCount(); }
+  bool isValid() const override { return grid_ && Table(grid_) && section_ < Table(grid_)->sectionCount(orientation_); }
   QAccessible::Role role() const override {
     return orientation_ == Qt::Vertical ? QAccessible::RowHeader : QAccessible::ColumnHeader;
   }
   QAccessible::State state() const override { return {}; }
   QRect rect() const override { return {}; }
   QString text(QAccessible::Text t) const override {
-    if (!isValid() || t != QAccessible::Name) return {};
-    const StringGridAccessible* table = Table(grid_);
-    return orientation_ == Qt::Vertical ? table->rowDescription(section_) : table->columnDescription(section_);
+    return isValid() && t == QAccessible::Name ? Table(grid_)->description(orientation_, section_) : QString();
   }
 
 private:
-  int sectionCount() const {
-    const StringGridAccessible* table = Table(grid_);
-    return orientation_ == Qt::Vertical ? table->rowCount() : table->columnCount();
-  }
-
   Qt::Orientation orientation_;
   int section_;
 };
@@ -279,19 +270,13 @@ private:
 QAccessibleInterface* StringGridAccessible::gridCell(int column, int row) const {
   const StringGrid* view = grid();
   if (row < 0 || row >= view->rowCount() || column < 0 || column >= view->columnCount()) return nullptr;
-  QAccessible::Id& id = cellIds_[{row, column}];
-  if (!id) id = QAccessible::registerAccessibleInterface(new StringGridCellAccessible(grid(), row, column));
-  return QAccessible::accessibleInterface(id);
+  return registered(0, row, column, [&] { return new StringGridCellAccessible(grid(), row, column); });
 }
 
 QAccessibleInterface* StringGridAccessible::header(Qt::Orientation orientation, int section) const {
-  const bool rows = orientation == Qt::Vertical;
-  if (section < 0 || section >= (rows ? rowCount() : columnCount())) return nullptr;
-  const QString description = rows ? rowDescription(section) : columnDescription(section);
-  if (description.isEmpty()) return nullptr;
-  QAccessible::Id& id = (rows ? rowHeaderIds_ : columnHeaderIds_)[section];
-  if (!id) id = QAccessible::registerAccessibleInterface(new StringGridHeaderAccessible(grid(), orientation, section));
-  return QAccessible::accessibleInterface(id);
+  if (section < 0 || section >= sectionCount(orientation) || description(orientation, section).isEmpty()) return nullptr;
+  return registered(orientation, section, 0,
+                    [&] { return new StringGridHeaderAccessible(grid(), orientation, section); });
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ void StringGridAnnouncer::pressEnds() { focus_ = focusArriving() ? FocusStage::A
 void StringGridAnnouncer::focusLeaves() {
   focus_ = FocusStage::Settled;
   announcedFocus_ = QPersistentModelIndex();
-  endFocusArrival();
+  // The cell the focus came in on reads its own description again.
+  notify(std::exchange(arrivalCell_, QPersistentModelIndex()), QAccessible::DescriptionChanged);
 }
 
 void StringGridAnnouncer::announceCurrentCell() {
@@ -35,14 +36,8 @@ void StringGridAnnouncer::announceCurrentCell() {
   const QPersistentModelIndex left = arrivalCell_;
   announcedFocus_ = current;
   arrivalCell_ = arriving ? announcedFocus_ : QPersistentModelIndex();
-  NotifyCell(grid_, current.column(), current.row(), QAccessible::Focus);
-  if (left.isValid() && left != arrivalCell_) NotifyCell(grid_, left.column(), left.row(), QAccessible::DescriptionChanged);
-}
-
-// The cell the focus came in on reads its own description again.
-void StringGridAnnouncer::endFocusArrival() {
-  const QPersistentModelIndex left = std::exchange(arrivalCell_, QPersistentModelIndex());
-  if (left.isValid()) NotifyCell(grid_, left.column(), left.row(), QAccessible::DescriptionChanged);
+  notify(current, QAccessible::Focus);
+  if (left != arrivalCell_) notify(left, QAccessible::DescriptionChanged);
 }
 
 bool StringGridAnnouncer::isArrivalCell(int column, int row) const {
@@ -69,13 +64,13 @@ void StringGridAnnouncer::cellsChanged(const QModelIndex& topLeft, const QModelI
 // QTableView numbers the cells of its selection events counting its hidden
 // headers; the grid's table has none.
 void StringGridAnnouncer::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
-  announceSelection(selected, QAccessible::SelectionAdd);
-  announceSelection(deselected, QAccessible::SelectionRemove);
+  if (!QAccessible::isActive()) return;
+  for (const QModelIndex& index : selected.indexes()) notify(index, QAccessible::SelectionAdd);
+  for (const QModelIndex& index : deselected.indexes()) notify(index, QAccessible::SelectionRemove);
 }
 
-void StringGridAnnouncer::announceSelection(const QItemSelection& cells, QAccessible::Event type) {
-  if (!QAccessible::isActive()) return;
-  for (const QModelIndex& index : cells.indexes()) NotifyCell(grid_, index.column(), index.row(), type);
+void StringGridAnnouncer::notify(const QModelIndex& cell, QAccessible::Event type) {
+  if (cell.isValid()) NotifyCell(grid_, cell.column(), cell.row(), type);
 }
 
 }  // namespace platform

@@ -50,8 +50,7 @@ public:
   void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
 
 private:
-  void announceSelection(const QItemSelection& cells, QAccessible::Event type);
-  void endFocusArrival();
+  void notify(const QModelIndex& cell, QAccessible::Event type);
 
   StringGrid& grid_;
   FocusStage focus_ = FocusStage::Settled;
