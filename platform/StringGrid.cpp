@@ -129,13 +129,9 @@ void StringGrid::setCellDescription(int column, int row, const QString& descript
   if (QTableWidgetItem* cellItem = item(row, column)) cellItem->setData(Qt::AccessibleDescriptionRole, description);
 }
 
-QString StringGrid::cellDescription(int column, int row) const {
-  const QTableWidgetItem* cellItem = item(row, column);
-  return cellItem ? cellItem->data(Qt::AccessibleDescriptionRole).toString() : QString();
-}
-
 QString StringGrid::accessibleCellDescription(int column, int row) const {
-  const QString own = cellDescription(column, row);
+  const QTableWidgetItem* cellItem = item(row, column);
+  const QString own = cellItem ? cellItem->data(Qt::AccessibleDescriptionRole).toString() : QString();
   if (!announcer_.isArrivalCell(column, row)) return own;
   QStringList parts{accessibleDescription().trimmed(), own};
   parts.removeAll(QString());
@@ -147,20 +143,6 @@ QString StringGrid::editorAccessibleName(int row) const {
   parts.removeAll(QString());
   return parts.join(QStringLiteral(", "));
 }
-
-namespace {
-
-// The key of a character the hook may leave, for the editor's own handling.
-Qt::Key KeyOf(char character) {
-  switch (character) {
-    case '\b': return Qt::Key_Backspace;
-    case '\r': return Qt::Key_Return;
-    case '\x1b': return Qt::Key_Escape;
-    default: return Qt::Key_unknown;
-  }
-}
-
-}  // namespace
 
 template <typename Step>
 void StringGrid::inStage(Stage stage, Step step) {
@@ -202,15 +184,13 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     runKeyPress(typed->toLatin1());
     return;
   }
-  if (typed) {
-    // The grid may keep the focus while its editor is open (a window system
-    // that leaves no window active after a modal box); the key is the
-    // editor's, whose key handling runs the hook.
-    if (QWidget* open = editor()) {
-      open->setFocus();
-      QCoreApplication::sendEvent(open, event);
-      return;
-    }
+  // The grid may keep the focus while its editor is open (a window system
+  // that leaves no window active after a modal box); the key is the editor's,
+  // whose key handling runs the hook.
+  if (QWidget* open = typed ? editor() : nullptr) {
+    open->setFocus();
+    QCoreApplication::sendEvent(open, event);
+    return;
   }
   if (event->key() == Qt::Key_F2 && editable_ && !isEditorOpen() && event->modifiers() == Qt::NoModifier) {
     event->accept();
@@ -267,7 +247,8 @@ bool StringGrid::editorKeyPress(QLineEdit& editor, QKeyEvent& event) {
     open->setFocus();
   }
   if (key == original) return false;
-  QKeyEvent changed(QEvent::KeyPress, KeyOf(key), Qt::NoModifier, QString(QChar::fromLatin1(key)));
+  const QChar character = QChar::fromLatin1(key);
+  QKeyEvent changed(QEvent::KeyPress, KeyOf(character), Qt::NoModifier, QString(character));
   inStage(Stage::IntoEditor, [&] { QCoreApplication::sendEvent(open, &changed); });
   return true;
 }

@@ -96,7 +96,6 @@ public:
   // What assistive tools read besides the texts: a description of each cell,
   // row and column. The editor is named after the grid and its row.
   void setCellDescription(int column, int row, const QString& description);
-  QString cellDescription(int column, int row) const;
   void setRowDescriptions(const QStringList& descriptions) { rowDescriptions_ = descriptions; }
   void setColumnDescriptions(const QStringList& descriptions) { columnDescriptions_ = descriptions; }
   QString rowDescription(int row) const { return rowDescriptions_.value(row); }

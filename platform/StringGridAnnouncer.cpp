@@ -10,26 +10,17 @@ namespace platform {
 StringGridAnnouncer::StringGridAnnouncer(StringGrid& grid, int cellCount)
     : grid_(grid), announcedNames_(static_cast<std::size_t>(cellCount)) {}
 
-void StringGridAnnouncer::focusArrives() {
-  focus_ = pressed() ? FocusStage::ArrivingWhilePressed : FocusStage::Arriving;
-}
-
-void StringGridAnnouncer::pressBegins() {
-  focus_ = focusArriving() ? FocusStage::ArrivingWhilePressed : FocusStage::Pressed;
-}
-
-void StringGridAnnouncer::pressEnds() { focus_ = focusArriving() ? FocusStage::Arriving : FocusStage::Settled; }
-
 void StringGridAnnouncer::focusLeaves() {
-  focus_ = FocusStage::Settled;
+  arriving_ = false;
+  pressed_ = false;
   announcedFocus_ = QPersistentModelIndex();
   // The cell the focus came in on reads its own description again.
   notify(std::exchange(arrivalCell_, QPersistentModelIndex()), QAccessible::DescriptionChanged);
 }
 
 void StringGridAnnouncer::announceCurrentCell() {
-  if (pressed()) return;
-  focus_ = FocusStage::Settled;
+  if (pressed_) return;
+  arriving_ = false;
   const QModelIndex current = grid_.currentIndex();
   if (!current.isValid() || !grid_.hasFocusForCells() || current == announcedFocus_) return;
   const bool arriving = !announcedFocus_.isValid();

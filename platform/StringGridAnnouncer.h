@@ -32,13 +32,12 @@ public:
   // Where the focus stands, as far as its announcement goes: arriving from the
   // grid's focus-in until the current cell is announced; pressed while a mouse
   // button is down on the grid.
-  enum class FocusStage { Settled, Arriving, Pressed, ArrivingWhilePressed };
-  bool focusArriving() const { return focus_ == FocusStage::Arriving || focus_ == FocusStage::ArrivingWhilePressed; }
-  bool pressed() const { return focus_ == FocusStage::Pressed || focus_ == FocusStage::ArrivingWhilePressed; }
+  bool focusArriving() const { return arriving_; }
+  bool pressed() const { return pressed_; }
 
-  void focusArrives();
-  void pressBegins();
-  void pressEnds();
+  void focusArrives() { arriving_ = true; }
+  void pressBegins() { pressed_ = true; }
+  void pressEnds() { pressed_ = false; }
   // The focus left the grid and its editor; the next focus arrives anew.
   void focusLeaves();
 
@@ -53,7 +52,8 @@ private:
   void notify(const QModelIndex& cell, QAccessible::Event type);
 
   StringGrid& grid_;
-  FocusStage focus_ = FocusStage::Settled;
+  bool arriving_ = false;
+  bool pressed_ = false;
   // The cell last announced as focused since the focus came to the grid, and
   // the one that carries the grid's description because the focus came in on it.
   QPersistentModelIndex announcedFocus_;

@@ -6,6 +6,7 @@
 // or Meta give none. Qt gives Ctrl combinations different texts on different
 // platforms, so they are derived from the key.
 #include <QChar>
+#include <Qt>
 #include <optional>
 
 class QKeyEvent;
@@ -13,6 +14,9 @@ class QKeyEvent;
 namespace platform {
 
 std::optional<QChar> TypedCharacter(const QKeyEvent& event);
+
+// The key that types a control character without Ctrl, or Qt::Key_unknown.
+Qt::Key KeyOf(QChar character);
 
 // Typing keys that open a grid's in-place editor: printable characters and Backspace.
 bool OpensEditor(QChar character);
