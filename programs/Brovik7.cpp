@@ -22,22 +22,26 @@ namespace {
 
 // The catalogues lie where the package puts them, seen from the program's
 // folder; a build tree has the same layout.
-InstalledLanguage InstallProgramTranslations() {
+InstalledLanguage InstallProgramTranslations(QObject& owner) {
   return InstallTranslations(
       DesktopLanguages(),
       QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" BROVIK_TRANSLATIONS_FROM_PROGRAM)),
-      QStringLiteral("brovik"), BuiltCatalogueDigests());
+      QStringLiteral("brovik"), BuiltCatalogueDigests(), &owner);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // The catalogues, read once before the display and kept for the
+  // application that shows the window.
+  QObject catalogues;
+  InstalledLanguage language;
   QString noDisplayLine;
   {
     QCoreApplication beforeDisplay(argc, argv);
-    // Said once, though the catalogues are read again after the display; in
-    // English, the language the program falls back to.
-    const QString damaged = InstallProgramTranslations().damagedCatalogue;
+    language = InstallProgramTranslations(catalogues);
+    // In English, the language the program falls back to.
+    const QString& damaged = language.damagedCatalogue;
     if (!damaged.isEmpty()) {
       std::fprintf(stderr, "%s: %s is damaged or not the catalogue built with the program; it stays in English\n",
                    qPrintable(QCoreApplication::applicationName()), qPrintable(damaged));
@@ -53,7 +57,7 @@ int main(int argc, char* argv[]) {
   DisplayGuard guard(noDisplayLine);
   QApplication application(argc, argv);
   guard.release();
-  InstallProgramTranslations();
+  InstallTranslationsAgain(language);
   QGuiApplication::setDesktopFileName(QStringLiteral(BROVIK_DESKTOP_ID));
   TForm1 Form1;
   Form1.show();

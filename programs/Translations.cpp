@@ -16,9 +16,9 @@ namespace {
 // language without a catalogue.
 bool IsSourceLanguage(const QLocale& locale) { return locale.language() == QLocale::English; }
 
-// Qt's own catalogue `name` for the locale, owned by the application, or none.
-QTranslator* Loaded(const QLocale& locale, const QString& name, const QString& folder) {
-  auto* translator = new QTranslator(QCoreApplication::instance());
+// Qt's own catalogue `name` for the locale, owned by `owner`, or none.
+QTranslator* Loaded(const QLocale& locale, const QString& name, const QString& folder, QObject* owner) {
+  auto* translator = new QTranslator(owner);
   if (!translator->load(locale, name, QStringLiteral("_"), folder)) {
     delete translator;
     return nullptr;
@@ -53,10 +53,19 @@ bool IsBuilt(const QString& path, const QHash<QString, QByteArray>& digests) {
          digest.result() == digests.value(QFileInfo(path).fileName());
 }
 
+// Qt's own catalogue would say so too, but only once its language change is
+// delivered; an explicit direction holds from the first window on. Before the
+// display there is no application to lay out.
+void FollowDirection(const QLocale& locale) {
+  if (locale.textDirection() == Qt::RightToLeft && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+}
+
 }  // namespace
 
 InstalledLanguage InstallTranslations(const QStringList& uiLanguages, const QString& folder, const QString& name,
-                                      const QHash<QString, QByteArray>& digests) {
+                                      const QHash<QString, QByteArray>& digests, QObject* owner) {
+  if (!owner) owner = QCoreApplication::instance();
   for (const QString& tag : uiLanguages) {
     const QLocale locale(tag);
     if (IsSourceLanguage(locale)) break;
@@ -64,26 +73,28 @@ InstalledLanguage InstallTranslations(const QStringList& uiLanguages, const QStr
     if (file.isEmpty()) continue;
     if (!IsBuilt(file, digests)) {
       QLocale::setDefault(QLocale::c());
-      return {{}, file};
+      return {{}, file, {}};
     }
-    auto* program = new QTranslator(QCoreApplication::instance());
+    auto* program = new QTranslator(owner);
     if (!program->load(file)) {
       delete program;
       break;
     }
     // The translator installed last is asked first: the program's catalogue
     // gives some of Qt's texts better than Qt's own does.
-    if (QTranslator* qt = Loaded(locale, QStringLiteral("qt"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-      QCoreApplication::installTranslator(qt);
-    QCoreApplication::installTranslator(program);
+    InstalledLanguage installed{QFileInfo(program->filePath()).completeBaseName().mid(name.size() + 1), {}, {}};
+    if (QTranslator* qt = Loaded(locale, QStringLiteral("qt"), QLibraryInfo::path(QLibraryInfo::TranslationsPath), owner))
+      installed.translators.append(qt);
+    installed.translators.append(program);
     QLocale::setDefault(locale);
-    // Qt's own catalogue would say so too, but only once its language change
-    // is delivered; an explicit direction holds from the first window on.
-    // Before the display there is no application to lay out.
-    if (locale.textDirection() == Qt::RightToLeft && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-      QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-    return {QFileInfo(program->filePath()).completeBaseName().mid(name.size() + 1), {}};
+    InstallTranslationsAgain(installed);
+    return installed;
   }
   QLocale::setDefault(QLocale::c());
   return {};
+}
+
+void InstallTranslationsAgain(const InstalledLanguage& installed) {
+  for (QTranslator* translator : installed.translators) QCoreApplication::installTranslator(translator);
+  if (!installed.translators.isEmpty()) FollowDirection(QLocale());
 }
