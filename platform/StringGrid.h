@@ -101,9 +101,8 @@ public:
   QString rowDescription(int row) const { return rowDescriptions_.value(row); }
   QString columnDescription(int column) const { return columnDescriptions_.value(column); }
   QString editorAccessibleName(int row) const;
-  // Whether assistive tools read the grid a column at a time: each of its
-  // columns is a row of its table (the grid's column descriptions describe
-  // those rows), so that moving down a column stays in one row.
+  // Whether assistive tools read the grid a column at a time, so that moving
+  // down a column stays in one row of its table (see StringGridAccessible).
   void setReadsByColumns(bool byColumns) { readsByColumns_ = byColumns; }
   bool readsByColumns() const { return readsByColumns_; }
   // What assistive tools read as the cell's description: its own, after the

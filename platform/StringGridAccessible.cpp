@@ -67,9 +67,7 @@ public:
 
   QAccessibleInterface* focusChild() const override {
     const QModelIndex current = grid()->currentIndex();
-    return current.isValid() && grid()->cellHasFocus(current.column(), current.row())
-               ? gridCell(current.column(), current.row())
-               : nullptr;
+    return grid()->cellHasFocus(current.column(), current.row()) ? gridCell(current.column(), current.row()) : nullptr;
   }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -215,7 +213,7 @@ public:
     QAccessible::State state;
     if (!isValid()) return state;
     state.selectable = true;
-    state.selected = grid_->selectionModel()->isSelected(modelIndex());
+    state.selected = isSelected();
     state.focusable = grid_->focusPolicy() != Qt::NoFocus;
     state.focused = grid_->cellHasFocus(column_, row_);
     state.editable = grid_->isEditable();
