@@ -46,13 +46,14 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "%s: %s is damaged or not the catalogue built with the program; it stays in English\n",
                    qPrintable(QCoreApplication::applicationName()), qPrintable(damaged));
     }
-    if (const std::optional<int> refused = ReadCommandLine()) return *refused;
+    const CommandLineReading commandLine = ReadCommandLine();
+    if (commandLine.exitStatus) return *commandLine.exitStatus;
     if (const std::optional<QString> unusable = UnusableScaleFactor(QCoreApplication::applicationName())) {
       std::fprintf(stderr, "%s\n", qPrintable(*unusable));
       return EXIT_FAILURE;
     }
     noDisplayLine = NoDisplayLine(QCoreApplication::applicationName(), qEnvironmentVariable("DISPLAY"),
-                                            qEnvironmentVariable("WAYLAND_DISPLAY"), DisplayOption());
+                                  qEnvironmentVariable("WAYLAND_DISPLAY"), commandLine.display);
   }
   DisplayGuard guard(noDisplayLine);
   QApplication application(argc, argv);

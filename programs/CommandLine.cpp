@@ -109,14 +109,7 @@ void Describe(QCommandLineParser& parser) {
 
 }  // namespace
 
-QString DisplayOption() {
-  QCommandLineParser parser;
-  Describe(parser);
-  parser.parse(QCoreApplication::arguments());
-  return parser.value(QStringLiteral("display"));
-}
-
-std::optional<int> ReadCommandLine() {
+CommandLineReading ReadCommandLine() {
   QCoreApplication::setApplicationVersion(QStringLiteral(BROVIK_VERSION));
   QCommandLineParser parser;
   Describe(parser);
@@ -131,11 +124,11 @@ std::optional<int> ReadCommandLine() {
                   .arg(parser.positionalArguments().constFirst());
   } else {
     if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
-    return std::nullopt;
+    return {std::nullopt, parser.value(QStringLiteral("display"))};
   }
   const QString program = QCoreApplication::applicationName();
   //: The line for an unusable command line; %1 is the program, %2 what is wrong with the command line.
   const QString line = QCoreApplication::translate("CommandLine", "%1: %2 Try '%1 --help'.").arg(program, problem);
   std::fprintf(stderr, "%s\n", qPrintable(line));
-  return UsageStatus;
+  return {UsageStatus, QString()};
 }

@@ -4,11 +4,13 @@
 #include <QString>
 #include <optional>
 
+struct CommandLineReading {
+  std::optional<int> exitStatus;  // set when the program is to end with it
+  QString display;                // the display that -display names, or an empty text
+};
+
 // Answers --help (-h) and --version (-v) and ends the program with status 0;
 // Qt's options pass, to be taken by the application object; an unknown
 // option, an argument, or an option without its value is named on standard
-// error and the status returned. Nothing where the window is to open.
-std::optional<int> ReadCommandLine();
-
-// The display that -display names, or an empty text.
-QString DisplayOption();
+// error and its status returned. No status where the window is to open.
+CommandLineReading ReadCommandLine();
