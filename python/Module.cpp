@@ -114,10 +114,18 @@ PyMethodDef ArrangementMethod = {
     "The arrangement of this rank of ComboSet(r, n, kind) as a tuple. Ranks count from 1: more-itertools' index "
     "i (from 0) is rank i + 1 here."};
 
-// The counting functions' arguments: the widths of the engine's set
-// parameters.
+// The counting functions' arguments, r checked before n: the widths of the
+// engine's set parameters.
+struct TCountArguments {
+  std::int32_t R;
+  std::int32_t N;
+};
 std::int32_t CountArgument(py::handle value, const char* name) {
   return static_cast<std::int32_t>(IntegerArgument(value, name, 0, UINT16_MAX));
+}
+TCountArguments CountArguments(py::handle r, py::handle n) {
+  const std::int32_t checkedR = CountArgument(r, "r");
+  return {checkedR, CountArgument(n, "n")};
 }
 
 void AddKinds(py::module_& m) {
@@ -187,8 +195,7 @@ PYBIND11_MODULE(ucombov2, m) {
         "The number of arrangements of ComboSet(r, n, kind), taking the same arguments: its largest rank, as ranks count "
         "from 1.");
   m.def("binomial", [](py::handle r, py::handle n) {
-        const std::int32_t checkedR = CountArgument(r, "r");
-        const std::int32_t checkedN = CountArgument(n, "n");
+        const auto [checkedR, checkedN] = CountArguments(r, n);
         return checkedR > checkedN ? 0 : Held(TComboSet::Binomial(checkedR, checkedN), "binomial(r, n)");
       }, py::arg("r"), py::arg("n"), "C(n, r): the r-element subsets of n values; 0 for r above n. r comes first.");
   m.def("factorial", [](py::handle r) {
@@ -197,19 +204,16 @@ PYBIND11_MODULE(ucombov2, m) {
                     "factorial(r)");
       }, py::arg("r"), "r!, for r from 0 to 20 (21! is 2**63 or more).");
   m.def("perm_count", [](py::handle r, py::handle n) {
-        const std::int32_t checkedR = CountArgument(r, "r");
-        const std::int32_t checkedN = CountArgument(n, "n");
+        const auto [checkedR, checkedN] = CountArguments(r, n);
         return checkedR > checkedN ? 0 : Held(TComboSet::PermCount(checkedR, checkedN), "perm_count(r, n)");
       }, py::arg("r"), py::arg("n"), "n! / (n - r)!: the sequences of r distinct values of n; 0 for r above n.");
   m.def("rep_perm_count", [](py::handle r, py::handle n) {
-        const std::int32_t checkedR = CountArgument(r, "r");
-        const std::int32_t checkedN = CountArgument(n, "n");
+        const auto [checkedR, checkedN] = CountArguments(r, n);
         if (checkedN == 0) return std::int64_t{checkedR == 0};
         return Held(TComboSet::CountFor(checkedR, checkedN, ckRepPerms), "rep_perm_count(r, n)");
       }, py::arg("r"), py::arg("n"), "n ** r: the sequences of r values of n, repetition allowed.");
   m.def("rep_combo_count", [](py::handle r, py::handle n) {
-        const std::int32_t checkedR = CountArgument(r, "r");
-        const std::int32_t checkedN = CountArgument(n, "n");
+        const auto [checkedR, checkedN] = CountArguments(r, n);
         if (checkedN == 0) return std::int64_t{checkedR == 0};
         return Held(TComboSet::RepComboCount(checkedR, checkedN), "rep_combo_count(r, n)");
       }, py::arg("r"), py::arg("n"), "C(n + r - 1, r): the multisets of r values of n.");
