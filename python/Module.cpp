@@ -47,9 +47,7 @@ std::int64_t CountOf(const TComboSet& set) {
 
 class TPyComboSet {
 public:
-  TPyComboSet(py::handle r, py::handle n, py::handle kind) : Arguments(SetArguments(r, n, kind)) {
-    Cursor.Configure(Arguments);
-  }
+  TPyComboSet(py::handle r, py::handle n, py::handle kind) { Cursor.Configure(SetArguments(r, n, kind)); }
 
   const TComboSet& Set() const { return Cursor.Set; }
   std::int64_t Rank() const { return Cursor.Rank; }
@@ -61,7 +59,7 @@ public:
 
   py::object Walk(py::handle start) const {
     TSetCursor from;
-    from.Configure(Arguments);
+    from.Configure({Set().R, Set().N, Set().Kind});
     // Standing on the rank before the start, the walk's first step is the start.
     if (IntegerArgument(start, "start", 1, INT64_MAX) > 1) from.Seek(RankArgument(start, from.Set, "start") - 1);
     return Steal(NewWalk(WalkType, from));
@@ -90,7 +88,6 @@ public:
   }
 
 private:
-  TSetArguments Arguments;
   TSetCursor Cursor;
 };
 
