@@ -39,9 +39,6 @@ constexpr std::int64_t kFactorials[TComboSet::MaxFactorialArgument + 1] = {
 };
 
 }  // namespace
-}  // namespace ucombov2::detail
-
-namespace ucombov2::detail {
 
 // What a kind is and which rules it takes. Kinds 7 and 10 repeat 6 and 9.
 enum class Family : std::uint8_t { LexCombo, LexPerm, ColexCombo, RepPerm, RepCombo, None };
@@ -119,11 +116,9 @@ bool indexesByValue(TComboKind kind) {
 }
 
 }  // namespace
-}  // namespace ucombov2::detail
 
 // ---- Counting -------------------------------------------------------------
 
-namespace ucombov2::detail {
 namespace {
 
 // a * factor / divisor for a divisor that divides a * factor, or kOutOfRange
