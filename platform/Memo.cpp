@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <QtGui/private/qguiapplication_p.h>
+#include <QtWidgets/private/qwidget_p.h>
 #include <algorithm>
 
 #include "MessageBox.h"
@@ -87,7 +88,15 @@ Memo::Memo(QWidget* parent, const ApplicationFontLoan&) : QPlainTextEdit(parent)
 
 void Memo::addLine(const QString& line) { appendPlainText(line); }
 
-void Memo::setLines(const QStringList& lines) { setPlainText(lines.join(QLatin1Char('\n'))); }
+// A box resized while hidden is told its size, and its viewport's, only when
+// shown, and each time the viewport's width is told QPlainTextEdit drops every
+// line laid out, even at the same width. setPlainText lays out the paragraph at
+// the caret: told now, as show() would tell them, the box lays it out at its own
+// width and keeps it.
+void Memo::setLines(const QStringList& lines) {
+  QWidgetPrivate::get(this)->sendPendingMoveAndResizeEvents(true);
+  setPlainText(lines.join(QLatin1Char('\n')));
+}
 
 QStringList Memo::lines() const {
   const QString text = toPlainText();
