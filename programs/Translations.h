@@ -15,8 +15,9 @@
 // that is English or that `folder` holds a catalogue `name` for. For the
 // latter it installs that catalogue and Qt's own for the same language into
 // the application, owned by `owner` (the application where none is given),
-// where the catalogue's SHA-256 is the one `digests` holds for its file name; otherwise the program stays English and the result names
-// the catalogue. Numbers are then written as that language writes them
+// where the catalogue's MD5 digest is the one `digests` holds for its file
+// name; otherwise the program stays English and the result names the
+// catalogue. Numbers are then written as that language writes them
 // (QLocale's default), and a right-to-left language lays the windows out from
 // right to left; in English numbers are written as C writes them.
 struct InstalledLanguage {

@@ -1,5 +1,5 @@
 #pragma once
-// The SHA-256 of each catalogue as the build made it, by file name
+// The MD5 digest of each catalogue as the build made it, by file name
 // ("brovik_de.qm"). Qt reads a catalogue without checking it, and one that is
 // damaged or from elsewhere can crash the lookup of a text.
 #include <QByteArray>

@@ -2,7 +2,7 @@
 # cmake -DCATALOGUES=<.qm;...> -DOUTPUT=<.cpp> -P WriteDigests.cmake
 set(entries "")
 foreach(catalogue IN LISTS CATALOGUES)
-  file(SHA256 ${catalogue} digest)
+  file(MD5 ${catalogue} digest)
   get_filename_component(name ${catalogue} NAME)
   string(APPEND entries "      {QStringLiteral(\"${name}\"), QByteArray::fromHex(\"${digest}\")},\n")
 endforeach()
