@@ -110,6 +110,12 @@ inline std::int64_t TComboSet::AscendingRank(std::int64_t rank, bool descending)
 }
 
 // Not folded with the descending rule: only this one has a one-position common case.
+// Past it, the positions that hold their largest value, n - r + i at position
+// i, form a run that ends at position r and, but in the last combination,
+// above position 1, so the scan needs no bound. It compares each value with
+// that largest one, counted down in a register, rather than with its
+// neighbour plus one, and the refill runs to the fixed end s + r: fewer
+// instructions a position in both loops.
 inline bool TComboSet::NextLexCombo(const std::int32_t r, const std::int32_t n) {
   std::int32_t* const s = Selected;
   if (s[r] < n) {
@@ -117,10 +123,17 @@ inline bool TComboSet::NextLexCombo(const std::int32_t r, const std::int32_t n) 
     return true;
   }
   if (s[1] > n - r) return false;
-  std::int32_t i = r;
-  while (s[i] == s[i - 1] + 1) --i;
-  std::int32_t v = ++s[i - 1];
-  for (; i <= r; ++i) s[i] = ++v;
+  std::int32_t* p = s + r - 1;
+  std::int32_t top = n - 1;
+  while (*p == top) {
+    --p;
+    --top;
+  }
+  std::int32_t v = *p + 1;
+  *p = v;
+  std::int32_t* const last = s + r;
+  do *++p = ++v;
+  while (p != last);
   return true;
 }
 
