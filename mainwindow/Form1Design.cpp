@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <array>
 
 #include "FooterLink.h"
@@ -84,6 +85,15 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry
   button->setFont(DesignFont(FontKind::Arial13));
   button->setAutoDefault(false);
   return button;
+}
+
+// What QLabel::sizeHint() gives a label of plain text without frame, margin, indent or word wrap, as the
+// design's labels are: the bounding box of its text in the 2000 px square QLabel measures in, aligned as
+// QLabel aligns it. sizeHint() works out the minimum size as well, laying the text out three times in all.
+QSize TextSize(const QLabel& label) {
+  const Qt::LayoutDirection direction = label.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  const int flags = QStyle::visualAlignment(direction, label.alignment()) & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+  return label.fontMetrics().boundingRect(0, 0, 2000, 2000, flags, label.text()).size();
 }
 
 }  // namespace
@@ -162,7 +172,7 @@ void TForm1::createControls() {
     auto* label = new QLabel(tr(design.text), parent);
     if (design.font != FontKind::Window) label->setFont(DesignFont(design.font));
     // A label grows from the edge its text starts at.
-    const QSize size = design.geometry.size().expandedTo(label->sizeHint());
+    const QSize size = design.geometry.size().expandedTo(TextSize(*label));
     this->*design.member = Designed(label, design.name, QRect(design.geometry.topLeft(), size));
   }
 
