@@ -17,6 +17,7 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "Languages.h"
 #include "Memo.h"
@@ -150,6 +151,8 @@ private slots:
   void everyTextFitsItsControl_data();
   void everyTextFitsItsControl();
   void pseudoTranslationShowsTheTightControls();
+  void labelsTakeTheSizeQtGivesThem_data();
+  void labelsTakeTheSizeQtGivesThem();
 
 private:
   LabelRooms labelRooms_;
@@ -211,6 +214,40 @@ void FitTest::pseudoTranslationShowsTheTightControls() {
       QVERIFY2(fit.text != source.text && fit.size > source.size, qPrintable(fit.control));
     qInfo().noquote() << (fit.size > fit.room ? "  clipped" : "  fits   ") << Describe(fit);
   }
+}
+
+// The window sizes its labels by their text without asking them, so Qt's own
+// size hint is the oracle: no label is smaller than it in any language, and
+// every label that the pseudo-translation makes wider than its design is
+// exactly as wide as the hint.
+void FitTest::labelsTakeTheSizeQtGivesThem_data() {
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<QSize>("hint");
+  QTest::addColumn<bool>("grown");
+  QStringList languages{QStringLiteral("en")};
+  languages += ShippedLanguages();
+  languages += QStringLiteral("pseudo");
+  for (const QString& language : languages) {
+    const bool pseudo = language == QLatin1String("pseudo");
+    std::optional<LanguageScope> scope;
+    if (pseudo) scope.emplace(std::make_unique<PseudoTranslator>());
+    else scope.emplace(QStringList{language});
+    TForm1 form(TestSeed);
+    SHOW_FORM(form);
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+      if (label->objectName() == QLatin1String("StaticText1")) continue;
+      QTest::addRow("%s %s", qPrintable(language), qPrintable(label->objectName()))
+          << label->size() << label->sizeHint() << pseudo;
+    }
+  }
+}
+
+void FitTest::labelsTakeTheSizeQtGivesThem() {
+  QFETCH(QSize, size);
+  QFETCH(QSize, hint);
+  QFETCH(bool, grown);
+  QCOMPARE(size.expandedTo(hint), size);
+  if (grown) QCOMPARE(size.width(), hint.width());
 }
 
 QTEST_MAIN(FitTest)
