@@ -112,10 +112,12 @@ inline std::int64_t TComboSet::AscendingRank(std::int64_t rank, bool descending)
 // Not folded with the descending rule: only this one has a one-position common case.
 // Past it, the positions that hold their largest value, n - r + i at position
 // i, form a run that ends at position r and, but in the last combination,
-// above position 1, so the scan needs no bound. It compares each value with
-// that largest one, counted down in a register, rather than with its
-// neighbour plus one, and the refill runs to the fixed end s + r: fewer
-// instructions a position in both loops.
+// above position 1, so the scan needs no bound. The scan compares each value
+// with that largest one, counted down in a register, rather than with its
+// neighbour plus one. The refill ends on the value n that position r held:
+// an end read from the array rather than counted, so that no compiler turns
+// this loop, which mostly writes one to three positions, into a vector loop
+// whose wide stores the next step then reads back narrow.
 inline bool TComboSet::NextLexCombo(const std::int32_t r, const std::int32_t n) {
   std::int32_t* const s = Selected;
   if (s[r] < n) {
@@ -124,31 +126,44 @@ inline bool TComboSet::NextLexCombo(const std::int32_t r, const std::int32_t n) 
   }
   if (s[1] > n - r) return false;
   std::int32_t* p = s + r - 1;
-  std::int32_t top = n - 1;
-  while (*p == top) {
+  std::int32_t largest = n - 1;
+  while (*p == largest) {
     --p;
-    --top;
+    --largest;
   }
   std::int32_t v = *p + 1;
   *p = v;
-  std::int32_t* const last = s + r;
-  do *++p = ++v;
-  while (p != last);
-  return true;
+  for (;;) {
+    const std::int32_t old = *++p;
+    *p = ++v;
+    if (old == n) return true;
+  }
 }
 
 // The last combination is 1 to r, the only one with r at position r. On any
 // other the run of consecutive values that ends at position r starts above
 // s[i - 1] + 1 at some i >= 1, since slot 0 holds 0, so the scan needs no
-// bound.
+// bound. As in the ascending rule, the scan compares with a value counted
+// down in a register, and the refill ends on the value that position r held.
 inline bool TComboSet::NextLexComboDesc(const std::int32_t r, const std::int32_t n) {
   std::int32_t* const s = Selected;
   if (s[r] == r) return false;
-  std::int32_t i = r;
-  while (s[i] == s[i - 1] + 1) --i;
-  --s[i];
-  for (std::int32_t v = n - r + i + 1; i < r; ++v) s[++i] = v;
-  return true;
+  std::int32_t* const last = s + r;
+  const std::int32_t top = *last;
+  std::int32_t* p = last;
+  std::int32_t below = top - 1;
+  while (p[-1] == below) {
+    --p;
+    --below;
+  }
+  *p = below;
+  if (p == last) return true;
+  std::int32_t v = n - static_cast<std::int32_t>(last - p);
+  for (;;) {
+    const std::int32_t old = *++p;
+    *p = ++v;
+    if (old == top) return true;
+  }
 }
 
 // Not folded with the descending rule: this run ends at the sentinel slot R + 1, that one at i.
