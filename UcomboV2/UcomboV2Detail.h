@@ -109,15 +109,29 @@ inline std::int64_t TComboSet::AscendingRank(std::int64_t rank, bool descending)
   return descending ? Total - rank + 1 : rank;
 }
 
+namespace ucombov2::detail {
+
+// Writes v + 1, v + 2, ... into the positions after p, up to the one that
+// held `end`. The end is a value read from the array rather than a counted
+// position, so that no compiler turns this loop, which mostly writes one to
+// three positions, into a vector loop whose wide stores the next step then
+// reads back narrow.
+[[gnu::always_inline]] inline void RefillUpTo(std::int32_t* p, std::int32_t v, const std::int32_t end) {
+  for (;;) {
+    const std::int32_t old = *++p;
+    *p = ++v;
+    if (old == end) return;
+  }
+}
+
+}  // namespace ucombov2::detail
+
 // Not folded with the descending rule: only this one has a one-position common case.
 // Past it, the positions that hold their largest value, n - r + i at position
 // i, form a run that ends at position r and, but in the last combination,
 // above position 1, so the scan needs no bound. The scan compares each value
 // with that largest one, counted down in a register, rather than with its
-// neighbour plus one. The refill ends on the value n that position r held:
-// an end read from the array rather than counted, so that no compiler turns
-// this loop, which mostly writes one to three positions, into a vector loop
-// whose wide stores the next step then reads back narrow.
+// neighbour plus one; the refill ends on the value n that position r held.
 inline bool TComboSet::NextLexCombo(const std::int32_t r, const std::int32_t n) {
   std::int32_t* const s = Selected;
   if (s[r] < n) {
@@ -131,13 +145,10 @@ inline bool TComboSet::NextLexCombo(const std::int32_t r, const std::int32_t n) 
     --p;
     --largest;
   }
-  std::int32_t v = *p + 1;
+  const std::int32_t v = *p + 1;
   *p = v;
-  for (;;) {
-    const std::int32_t old = *++p;
-    *p = ++v;
-    if (old == n) return true;
-  }
+  ucombov2::detail::RefillUpTo(p, v, n);
+  return true;
 }
 
 // The last combination is 1 to r, the only one with r at position r. On any
@@ -158,12 +169,8 @@ inline bool TComboSet::NextLexComboDesc(const std::int32_t r, const std::int32_t
   }
   *p = below;
   if (p == last) return true;
-  std::int32_t v = n - static_cast<std::int32_t>(last - p);
-  for (;;) {
-    const std::int32_t old = *++p;
-    *p = ++v;
-    if (old == top) return true;
-  }
+  ucombov2::detail::RefillUpTo(p, n - static_cast<std::int32_t>(last - p), top);
+  return true;
 }
 
 // Not folded with the descending rule: this run ends at the sentinel slot R + 1, that one at i.

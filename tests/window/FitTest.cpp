@@ -115,6 +115,8 @@ void Measure(TForm1& form, const LabelRooms& labelRooms, QVector<Fit>& fits) {
                  MemoRoom(*listing).width()});
 }
 
+QStringList EnglishAndShippedLanguages() { return QStringList{QStringLiteral("en")} + ShippedLanguages(); }
+
 // Shows a window in the language in force, lists Solve's result and measures
 // every text.
 void MeasureWindow(const LabelRooms& labelRooms, QVector<Fit>& fits) {
@@ -168,9 +170,7 @@ void FitTest::everyTextFitsItsControl_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("size");
   QTest::addColumn<int>("room");
-  QStringList languages{QStringLiteral("en")};
-  languages += ShippedLanguages();
-  for (const QString& language : languages) {
+  for (const QString& language : EnglishAndShippedLanguages()) {
     const LanguageScope scope({language});
     QVector<Fit> fits;
     MeasureWindow(labelRooms_, fits);
@@ -224,10 +224,7 @@ void FitTest::labelsTakeTheSizeQtGivesThem_data() {
   QTest::addColumn<QSize>("size");
   QTest::addColumn<QSize>("hint");
   QTest::addColumn<bool>("grown");
-  QStringList languages{QStringLiteral("en")};
-  languages += ShippedLanguages();
-  languages += QStringLiteral("pseudo");
-  for (const QString& language : languages) {
+  for (const QString& language : EnglishAndShippedLanguages() + QStringList{QStringLiteral("pseudo")}) {
     const bool pseudo = language == QLatin1String("pseudo");
     std::optional<LanguageScope> scope;
     if (pseudo) scope.emplace(std::make_unique<PseudoTranslator>());
