@@ -144,7 +144,9 @@ private:
     return sections;
   }
   // The interface registered for a part of the table, made the first time it
-  // is asked for.
+  // is asked for. A part's kind is CellPart or the orientation of its header.
+  static constexpr int CellPart = 0;
+  static_assert(CellPart != Qt::Horizontal && CellPart != Qt::Vertical);
   template <typename Make>
   QAccessibleInterface* registered(int kind, int first, int second, Make make) const {
     QAccessible::Id& id = partIds_[{kind, first, second}];
@@ -268,7 +270,7 @@ private:
 QAccessibleInterface* StringGridAccessible::gridCell(int column, int row) const {
   const StringGrid* view = grid();
   if (row < 0 || row >= view->rowCount() || column < 0 || column >= view->columnCount()) return nullptr;
-  return registered(0, row, column, [&] { return new StringGridCellAccessible(grid(), row, column); });
+  return registered(CellPart, row, column, [&] { return new StringGridCellAccessible(grid(), row, column); });
 }
 
 QAccessibleInterface* StringGridAccessible::header(Qt::Orientation orientation, int section) const {

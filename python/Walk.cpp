@@ -91,11 +91,11 @@ PyType_Slot Slots[] = {
     {0, nullptr},
 };
 
-PyType_Spec WalkType = {"ucombov2.Walk", sizeof(TWalkObject), 0, Py_TPFLAGS_DEFAULT | Py_TPFLAGS_DISALLOW_INSTANTIATION, Slots};
+PyType_Spec WalkTypeSpec = {"ucombov2.Walk", sizeof(TWalkObject), 0, Py_TPFLAGS_DEFAULT | Py_TPFLAGS_DISALLOW_INSTANTIATION, Slots};
 
 }  // namespace
 
-PyTypeObject* MakeWalkType() { return reinterpret_cast<PyTypeObject*>(PyType_FromSpec(&WalkType)); }
+PyTypeObject* MakeWalkType() { return reinterpret_cast<PyTypeObject*>(PyType_FromSpec(&WalkTypeSpec)); }
 
 PyObject* NewWalk(PyTypeObject* type, const TSetCursor& from) {
   PyObject* self = type->tp_alloc(type, 0);
